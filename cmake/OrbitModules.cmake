@@ -1,6 +1,6 @@
 # Helpers shared by the engine modules and the game module.
 #
-# orbit_reflect(<target> MODULE <name> PACKAGE <package> HEADERS <header>...)
+# orbit_reflect(<target> MODULE <name> PACKAGE <package> HEADERS <header>... [DEPENDS_MODULES <m>...])
 #   Runs the header tool on the reflected headers of a module. It writes, under
 #   ${CMAKE_BINARY_DIR}/Generated/<name>/, a <Header>.generated.h and a <Header>.gen.cpp per
 #   header and one <name>.init.gen.cpp for the module, adds the sources to <target> and puts
@@ -13,9 +13,16 @@
 #   which in turn references every generated file of that module.
 
 function(orbit_reflect target)
-  cmake_parse_arguments(ARG "" "MODULE;PACKAGE" "HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MODULE;PACKAGE" "HEADERS;DEPENDS_MODULES" ${ARGN})
   set(out_dir ${CMAKE_BINARY_DIR}/Generated/${ARG_MODULE})
-  set(outputs ${out_dir}/${ARG_MODULE}.init.gen.cpp)
+  set(outputs ${out_dir}/${ARG_MODULE}.init.gen.cpp ${out_dir}/${ARG_MODULE}.types)
+  set(type_args)
+  set(type_files)
+  foreach(dep ${ARG_DEPENDS_MODULES})
+    set(types ${CMAKE_BINARY_DIR}/Generated/${dep}/${dep}.types)
+    list(APPEND type_args --types ${types})
+    list(APPEND type_files ${types})
+  endforeach()
   set(gen_sources ${out_dir}/${ARG_MODULE}.init.gen.cpp)
   set(abs_headers)
   foreach(header ${ARG_HEADERS})
@@ -28,11 +35,16 @@ function(orbit_reflect target)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND HeaderTool --module ${ARG_MODULE} --package ${ARG_PACKAGE} --output ${out_dir}
-            --source-root ${CMAKE_SOURCE_DIR} ${abs_headers}
-    DEPENDS HeaderTool ${abs_headers}
+            --source-root ${CMAKE_SOURCE_DIR} ${type_args} ${abs_headers}
+    DEPENDS HeaderTool ${abs_headers} ${type_files}
     COMMENT "Generating reflection code for ${ARG_MODULE}"
     VERBATIM)
   target_sources(${target} PRIVATE ${gen_sources})
+  # Set-bit functions write a member through a pointer to zeroed memory to find a bool's bit;
+  # that is deliberate, so the dynamic-type check stays off for generated files.
+  if(ORBIT_SANITIZE)
+    set_source_files_properties(${gen_sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+  endif()
   target_include_directories(${target} PUBLIC ${out_dir})
 endfunction()
 
