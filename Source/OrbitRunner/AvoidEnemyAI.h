@@ -1,0 +1,39 @@
+// An enemy pilot that rushes towards -X and keeps out of the player's lane: off the lane it
+// drifts further away, on it it jinks to a random side every tick.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "AIController.h"
+#include "TimerManager.h"
+#include "AvoidEnemyAI.generated.h"
+
+class ABaseEnemySpaceShip;
+
+UCLASS()
+class ORBITRUNNER_API AAvoidEnemyAI : public AAIController
+{
+	GENERATED_BODY()
+
+public:
+	virtual void Tick(float DeltaSeconds) override;
+	virtual void Possess(APawn* InPawn) override;
+	virtual void UnPossess() override;
+
+	// The shot timer's callback: fires and re-arms while a ship is held.
+	void ShootAndRearm();
+
+private:
+	void ArmShotTimer();
+
+	// Cleared by UnPossess, which the engine runs before a possessed ship goes.
+	ABaseEnemySpaceShip* ControlledShip = nullptr;
+
+	// The player's pawn as it was at possession; reads as none once it is destroyed.
+	TWeakObjectPtr<APawn> PlayerPawn;
+
+	FTimerHandle ShootTimerHandle;
+
+public:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	float ShotDelay = 3.0f;
+};

@@ -1,0 +1,4 @@
+// The OrbitRunner game module: every gameplay class includes this first.
+#pragma once
+
+#include "CoreMinimal.h"

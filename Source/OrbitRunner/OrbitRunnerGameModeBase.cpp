@@ -1,0 +1,2 @@
+// The game mode's constructor and registration are generated.
+#include "OrbitRunnerGameModeBase.h"
