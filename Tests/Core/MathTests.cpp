@@ -17,6 +17,8 @@ namespace
 		float Expected;
 	};
 
+	void PrintTo(const FClampCase& Case, std::ostream* Out) { *Out << Case.Label; }
+
 	class ClampTest : public ::testing::TestWithParam<FClampCase>
 	{
 	};
@@ -56,6 +58,8 @@ namespace
 		FVector Expected;
 		bool bExact;
 	};
+
+	void PrintTo(const FInterpCase& Case, std::ostream* Out) { *Out << Case.Label; }
 
 	class VInterpToConstantTest : public ::testing::TestWithParam<FInterpCase>
 	{

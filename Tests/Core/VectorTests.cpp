@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+// Readable parameter names for the tables below.
+void PrintTo(const FRotator& Rotator, std::ostream* Out)
+{
+	*Out << *Rotator.ToString();
+}
+
 namespace
 {
 	::testing::AssertionResult NearlyEqual(const FVector& Actual, const FVector& Expected, float Tolerance = 1e-4f)
@@ -75,6 +81,8 @@ namespace
 		FVector Input;
 		FVector Expected;
 	};
+
+	void PrintTo(const FRotateCase& Case, std::ostream* Out) { *Out << Case.Label; }
 
 	class RotatorConventionTest : public ::testing::TestWithParam<FRotateCase>
 	{

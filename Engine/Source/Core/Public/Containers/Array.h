@@ -23,7 +23,9 @@
 #include <type_traits>
 #include <utility>
 
-class FScriptArray
+// may_alias: reflection reaches typed arrays through this view, and the compiler must not
+// assume the two types' accesses are independent.
+class __attribute__((__may_alias__)) FScriptArray
 {
 public:
 	constexpr FScriptArray() = default;

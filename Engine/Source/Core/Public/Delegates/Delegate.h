@@ -8,6 +8,7 @@
 #pragma once
 
 #include "CoreTypes.h"
+#include "HAL/UnrealMemory.h"
 #include "Misc/AssertionMacros.h"
 
 #include <cstddef>
@@ -97,7 +98,7 @@ class TDelegate<RetType(ParamTypes...)>
 			}
 			else
 			{
-				*static_cast<CallableType**>(Dest) = new CallableType(Get(Source));
+				*static_cast<CallableType**>(Dest) = NewOnHeap(Get(Source));
 			}
 		}
 		static void Destroy(void* Storage)
@@ -108,9 +109,19 @@ class TDelegate<RetType(ParamTypes...)>
 			}
 			else
 			{
-				delete *static_cast<CallableType**>(Storage);
+				CallableType* Callable = *static_cast<CallableType**>(Storage);
+				Callable->~CallableType();
+				FMemory::Free(Callable);
 			}
 		}
+		// Through FMemory, so that allocation counts see it in every program.
+		template <typename ArgType>
+		static CallableType* NewOnHeap(ArgType&& Arg)
+		{
+			void* Memory = FMemory::Malloc(sizeof(CallableType), alignof(CallableType));
+			return ::new (Memory) CallableType(std::forward<ArgType>(Arg));
+		}
+
 		static bool IsAlive(const void* Storage)
 		{
 			if constexpr (bHasAliveTest)
@@ -293,7 +304,7 @@ private:
 		}
 		else
 		{
-			*reinterpret_cast<CallableType**>(Storage) = new CallableType(std::forward<CallableArg>(Callable));
+			*reinterpret_cast<CallableType**>(Storage) = FOpsFor::NewOnHeap(std::forward<CallableArg>(Callable));
 		}
 		Ops = &FOpsFor::Ops;
 		BoundObject = Object;
