@@ -171,6 +171,16 @@ namespace
 		}
 	}
 
+	TEST_F(RandTest, GeneratorIsTheStandardReferenceSequence)
+	{
+		// Pinned so a seeded run (a replay, an end-to-end test) repeats on every platform.
+		FMath::SRand(1);
+		for (const int32 Expected : { 16838, 5758, 10113, 17515, 31051 })
+		{
+			EXPECT_EQ(FMath::Rand(), Expected);
+		}
+	}
+
 	TEST_F(RandTest, FRandIsOneAtTheTopOfTheRange)
 	{
 		FMath::ForceNextRandResults({ 32767, 0 });

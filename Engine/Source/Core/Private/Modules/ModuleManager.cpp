@@ -5,8 +5,6 @@
 
 DEFINE_LOG_CATEGORY(LogModuleManager);
 
-const TCHAR* GInternalProjectName = TEXT("");
-
 FModuleManager& FModuleManager::Get()
 {
 	alignas(FModuleManager) static unsigned char Storage[sizeof(FModuleManager)];
