@@ -1,6 +1,8 @@
 // FMath's out-of-line parts: vector interpolation and the random source.
 #include "Math/UnrealMathUtility.h"
 
+#include <cstdlib>
+
 #include "Math/Vector.h"
 #include "Misc/AssertionMacros.h"
 
@@ -25,9 +27,8 @@ FVector FMath::VInterpTo_Constant(const FVector& Current, const FVector& Target,
 
 namespace
 {
-	// The generator's state and the queue of forced results; plain data, so it is ready before
-	// any static constructor runs.
-	uint32 GRandState = 1;
+	// The queue of forced results; plain data, so it is ready before any static constructor runs.
+	static_assert(RAND_MAX == 32767 || RAND_MAX == 2147483647, "Rand() maps only these generator ranges onto 0..32767");
 
 	constexpr int32 MaxForcedRandResults = 256;
 	int32 GForcedRandResults[MaxForcedRandResults] = {};
@@ -44,13 +45,13 @@ int32 FMath::Rand()
 		--GForcedRandCount;
 		return Result;
 	}
-	GRandState = GRandState * 1103515245u + 12345u;
-	return static_cast<int32>((GRandState / 65536u) % 32768u);
+	const int32 Raw = std::rand();
+	return RAND_MAX == 32767 ? Raw : (Raw >> 16);
 }
 
 void FMath::SRand(int32 Seed)
 {
-	GRandState = static_cast<uint32>(Seed);
+	std::srand(static_cast<unsigned int>(Seed));
 }
 
 float FMath::FRand()

@@ -96,11 +96,10 @@ struct FMath
 	// Target once it is within that step, and stays at Current when the step is 0 or less.
 	static FVector VInterpTo_Constant(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed);
 
-	// Random numbers. Every gameplay draw goes through Rand(), which returns 0..RandMax. The
-	// C library's rand() on this platform spans 0..2^31-1, not the 0..32767 the game's draws are
-	// defined over, so the engine carries its own generator: the C standard's portable reference
-	// generator (RAND_MAX 32767), seeded with 1 until SRand is called. It is the same on every
-	// platform, so a seeded run repeats exactly.
+	// Random numbers. Every gameplay draw goes through Rand(), which returns 0..RandMax. It draws
+	// from the C library's generator (seeded by SRand through srand). The game's draws are defined
+	// over the 0..32767 range; this C library's rand() spans 0..2^31-1, so Rand() keeps its top
+	// fifteen bits, which map the full range onto 0..32767 evenly.
 	static constexpr int32 RandMax = 32767;
 	static int32 Rand();
 	static void SRand(int32 Seed);
