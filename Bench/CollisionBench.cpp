@@ -1,7 +1,7 @@
 // Costs of the collision scene against raw Bullet on the same data: a field of 10,000 x 10,000
 // units with 1,000 rotated enemy-sized boxes, crossed by 10,000 bullet capsules that each sweep
-// one frame's travel (200 units/s at 60 frames/s) per iteration. Sweeps follow fixed straight
-// paths, independent of what they hit, so both sides run exactly the same queries.
+// one frame's travel (200 units/s at 60 frames/s) per iteration. The bullets' paths are worked
+// out beforehand, so both sides run exactly the same sweeps.
 #include "AllocationCounter.h"
 #include "BenchRatio.h"
 #include "RawBulletBaseline.h"
@@ -42,12 +42,37 @@ namespace
 		FVector Direction;
 		FQuat Rotation;
 
+		// Frames repeat after NumSweepFrames, as the bullets' paths do.
 		FVector LocationAt(int64_t Frame) const
 		{
-			const FVector Travelled = Origin + Direction * (BoxSpeed * FrameTime * static_cast<float>(Frame));
+			const FVector Travelled = Origin + Direction * (BoxSpeed * FrameTime * static_cast<float>(Frame % NumSweepFrames));
 			return FVector(Wrap(Travelled.X), Wrap(Travelled.Y), 0.f);
 		}
 	};
+
+	const FCollisionResponseContainer BulletResponses(ECR_Block);
+
+	FCollisionShape BulletShape()
+	{
+		return FCollisionShape::MakeCapsule(BulletRadius, BulletHalfHeight);
+	}
+
+	// The enemy ships: world-dynamic boxes that block everything. Bullets ask as a game channel
+	// that blocks everything too, so every box is a candidate for every bullet.
+	std::vector<FCollisionObjectHandle> AddBoxes(ICollisionScene& Scene, const std::vector<FBox>& Boxes)
+	{
+		FCollisionObjectDesc Desc;
+		Desc.Shape = FCollisionShape::MakeBox(BoxHalfExtent);
+		Desc.Settings.ObjectType = ECC_WorldDynamic;
+		Desc.Settings.bGenerateOverlapEvents = true;
+		std::vector<FCollisionObjectHandle> Handles;
+		for (const FBox& Box : Boxes)
+		{
+			Desc.Transform = FTransform(Box.Rotation, Box.LocationAt(0));
+			Handles.push_back(Scene.AddObject(Desc));
+		}
+		return Handles;
+	}
 
 	struct FField
 	{
@@ -69,18 +94,54 @@ namespace
 					FQuat(FVector(0.f, 0.f, 1.f), Yaw)});
 			}
 
-			Sweeps.resize(static_cast<size_t>(NumBullets) * NumSweepFrames);
-			const float Step = BulletSpeed * FrameTime;
+			// Bullets fly straight until they hit a ship or leave the field; then a new one starts
+			// at a fresh spot in free space, as the game keeps firing. The paths are worked out
+			// once, with the ships moving, and both sides replay them with the ships in step.
+			std::unique_ptr<ICollisionScene> Scene = CreateBulletCollisionScene();
+			const std::vector<FCollisionObjectHandle> Handles = AddBoxes(*Scene, Boxes);
+			const auto IsFree = [&Scene](const FVector& Location)
+			{
+				FCollisionSweepHit Hit;
+				return !Scene->SweepSingle(Hit, Location, Location, FQuat::Identity, BulletShape(), ECC_GameTraceChannel1, BulletResponses);
+			};
+			const auto Launch = [&](FVector& OutLocation, FVector& OutDirection)
+			{
+				do
+				{
+					OutLocation = FVector(Position(Random), Position(Random), 0.f);
+				} while (!IsFree(OutLocation));
+				const float Heading = Angle(Random);
+				OutDirection = FVector(std::cos(Heading), std::sin(Heading), 0.f);
+			};
+
+			std::vector<FVector> Locations(NumBullets);
+			std::vector<FVector> Directions(NumBullets);
 			for (int Bullet = 0; Bullet < NumBullets; ++Bullet)
 			{
-				const float X = Position(Random);
-				const float Y = Position(Random);
-				const float Heading = Angle(Random);
-				const btVector3 Direction(std::cos(Heading), std::sin(Heading), 0.f);
-				for (int Frame = 0; Frame < NumSweepFrames; ++Frame)
+				Launch(Locations[Bullet], Directions[Bullet]);
+			}
+			Sweeps.resize(static_cast<size_t>(NumBullets) * NumSweepFrames);
+			for (int Frame = 0; Frame < NumSweepFrames; ++Frame)
+			{
+				for (size_t Box = 0; Box < Boxes.size(); ++Box)
 				{
-					const btVector3 Start(Wrap(X + Direction.x() * Step * Frame), Wrap(Y + Direction.y() * Step * Frame), 0.f);
-					Sweeps[static_cast<size_t>(Frame) * NumBullets + Bullet] = FRawBulletSweep{Start, Start + Direction * Step};
+					Scene->SetObjectTransform(Handles[Box], FTransform(Boxes[Box].Rotation, Boxes[Box].LocationAt(Frame)));
+				}
+				for (int Bullet = 0; Bullet < NumBullets; ++Bullet)
+				{
+					const FVector Start = Locations[Bullet];
+					const FVector End = Start + Directions[Bullet] * (BulletSpeed * FrameTime);
+					Sweeps[static_cast<size_t>(Frame) * NumBullets + Bullet] = FRawBulletSweep{ToBullet(Start), ToBullet(End)};
+					FCollisionSweepHit Hit;
+					const bool bHit = Scene->SweepSingle(Hit, Start, End, FQuat::Identity, BulletShape(), ECC_GameTraceChannel1, BulletResponses);
+					if (bHit || End.X < 0.f || End.Y < 0.f || End.X > FieldSize || End.Y > FieldSize)
+					{
+						Launch(Locations[Bullet], Directions[Bullet]);
+					}
+					else
+					{
+						Locations[Bullet] = End;
+					}
 				}
 			}
 		}
@@ -110,26 +171,10 @@ namespace
 		return Field;
 	}
 
-	// The enemy ships: world-dynamic boxes that block everything. Bullets ask as a game channel
-	// that blocks everything too, so every box is a candidate for every bullet.
 	struct FSceneField
 	{
 		std::unique_ptr<ICollisionScene> Scene = CreateBulletCollisionScene();
-		std::vector<FCollisionObjectHandle> Boxes;
-		FCollisionResponseContainer BulletResponses = FCollisionResponseContainer(ECR_Block);
-
-		FSceneField()
-		{
-			FCollisionObjectDesc Desc;
-			Desc.Shape = FCollisionShape::MakeBox(BoxHalfExtent);
-			Desc.Settings.ObjectType = ECC_WorldDynamic;
-			Desc.Settings.bGenerateOverlapEvents = true;
-			for (const FBox& Box : GetField().Boxes)
-			{
-				Desc.Transform = FTransform(Box.Rotation, Box.LocationAt(0));
-				Boxes.push_back(Scene->AddObject(Desc));
-			}
-		}
+		std::vector<FCollisionObjectHandle> Boxes = AddBoxes(*Scene, GetField().Boxes);
 
 		void MoveBoxes(int64_t Frame)
 		{
@@ -143,7 +188,7 @@ namespace
 		int64_t SweepBullets(int64_t Frame) const
 		{
 			const FRawBulletSweep* Sweeps = GetField().FrameSweeps(Frame);
-			const FCollisionShape Capsule = FCollisionShape::MakeCapsule(BulletRadius, BulletHalfHeight);
+			const FCollisionShape Capsule = BulletShape();
 			int64_t NumHits = 0;
 			for (int Index = 0; Index < NumBullets; ++Index)
 			{
@@ -192,6 +237,7 @@ namespace
 		}
 	};
 
+	// Only the sweeps are timed; the ships are put where they are in that frame in between.
 	template <typename FieldType>
 	void RunSweeps(benchmark::State& State)
 	{
@@ -201,6 +247,9 @@ namespace
 		const FAllocationMeter Allocations;
 		for (auto _ : State)
 		{
+			State.PauseTiming();
+			Field.MoveBoxes(Frame);
+			State.ResumeTiming();
 			NumHits += Field.SweepBullets(Frame++);
 		}
 		Allocations.Report(State, NumBullets);

@@ -79,6 +79,15 @@ TEST_F(FCollisionSweepTest, StopsAtTheNearestBlockerWhereTheShapeTouchesIt)
 		{
 			EXPECT_TRUE(Hit.Normal.Equals(Case.ExpectedNormal, 1.e-2f)) << *Hit.Normal.ToString();
 		}
+
+		// Frame-sized steps of a bullet at 200 units per second end at the same place.
+		const FCollisionSweepHit Stepped = SweepInSteps(Case.Start, Case.End, Case.Shape, 200.f / 60.f, TEXT("BlockAllDynamic"), Case.Rotation);
+		ASSERT_TRUE(Stepped.bBlockingHit);
+		EXPECT_FALSE(Stepped.bStartPenetrating);
+		EXPECT_TRUE(Stepped.Location.Equals(Case.ExpectedLocation, SweepTolerance))
+			<< "in steps: " << *Stepped.Location.ToString() << " instead of " << *Case.ExpectedLocation.ToString();
+		EXPECT_EQ(Stepped.Object, Near);
+		EXPECT_LT(Stepped.Normal | (Case.End - Case.Start), 0.f);
 	}
 
 	// The impact point lies on the surface that was hit.
@@ -248,6 +257,15 @@ TEST_F(FCollisionSweepTest, ASweepCanLeaveOrSlideAlongTheSurfaceItStoppedAt)
 	const FCollisionSweepHit Into = Sweep(Stop, Stop + FVector(10.f, 0.f, 0.f), BulletCapsule());
 	ASSERT_TRUE(Into.bBlockingHit);
 	EXPECT_LE(FVector::Dist(Into.Location, Stop), SweepTolerance);
+	EXPECT_FALSE(Into.bStartPenetrating) << "touching is not being inside";
+
+	// The same from exactly touching the face.
+	const FCollisionSweepHit FromTouching = Sweep(FVector(140.f, 0.f, 0.f), FVector(150.f, 0.f, 0.f), BulletCapsule());
+	ASSERT_TRUE(FromTouching.bBlockingHit);
+	EXPECT_LE(FromTouching.Time, 1.e-3f);
+	EXPECT_FALSE(FromTouching.bStartPenetrating);
+	EXPECT_FALSE(Sweep(FVector(140.f, 0.f, 0.f), FVector(130.f, 0.f, 0.f), BulletCapsule()).bBlockingHit);
+	EXPECT_FALSE(Sweep(FVector(140.f, 0.f, 0.f), FVector(140.f, -300.f, 0.f), BulletCapsule()).bBlockingHit);
 }
 
 TEST_F(FCollisionSweepTest, RotatedAndScaledObjectsBlockWithTheirTrueShape)

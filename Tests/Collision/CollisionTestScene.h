@@ -89,6 +89,27 @@ protected:
 		return Hit;
 	}
 
+	// The same path as a chain of short sweeps, each starting where the last one ended, the way a
+	// bullet crosses the level frame by frame. Returns the first hit (or the last miss).
+	FCollisionSweepHit SweepInSteps(const FVector& Start, const FVector& End, const FCollisionShape& Shape, float StepLength,
+		const TCHAR* ProfileName = TEXT("BlockAllDynamic"), const FQuat& Rotation = FQuat::Identity) const
+	{
+		const float Length = FVector::Dist(Start, End);
+		const FVector Step = (End - Start) * (StepLength / Length);
+		FVector From = Start;
+		for (float Travelled = 0.f; Travelled < Length; Travelled += StepLength)
+		{
+			const FVector To = Travelled + StepLength < Length ? From + Step : End;
+			const FCollisionSweepHit Hit = Sweep(From, To, Shape, ProfileName, Rotation);
+			if (Hit.bBlockingHit)
+			{
+				return Hit;
+			}
+			From = To;
+		}
+		return FCollisionSweepHit();
+	}
+
 	static FCollisionShape BulletCapsule() { return FCollisionShape::MakeCapsule(20.f, 200.f); }
 
 	FCollisionProfileRegistry Registry;

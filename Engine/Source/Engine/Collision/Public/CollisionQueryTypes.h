@@ -35,7 +35,8 @@ struct FCollisionSweepHit
 	bool bBlockingHit = false;
 
 	// The sweep started inside the object: Time is 0, Location is the start, and Normal times
-	// PenetrationDepth moves the shape out.
+	// PenetrationDepth moves the shape out. A shape that starts merely touching a surface (to a
+	// hundredth of a unit) and moves into it also stops at Time 0, but is not inside.
 	bool bStartPenetrating = false;
 
 	// Fraction of the way from start to end at which the shape stopped (1 without a hit).

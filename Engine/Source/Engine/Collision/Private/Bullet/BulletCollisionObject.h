@@ -34,8 +34,11 @@ public:
 
 	bool IsQueryEnabled() const { return CollisionEnabledHasQuery(CollisionEnabled); }
 
-	static const FBulletCollisionObject& FromBullet(const btCollisionObject* Object)
+	const btConvexShape& GetConvexShape() const { return *ShapeStorage.Get(); }
+
+	// Every object in the scene's Bullet world is one of these.
+	static const FBulletCollisionObject& FromProxy(const btBroadphaseProxy* Proxy)
 	{
-		return *static_cast<const FBulletCollisionObject*>(Object);
+		return *static_cast<const FBulletCollisionObject*>(static_cast<const btCollisionObject*>(Proxy->m_clientObject));
 	}
 };

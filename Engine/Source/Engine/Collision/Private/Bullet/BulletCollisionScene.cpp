@@ -1,35 +1,19 @@
 // The collision scene on Bullet. Only the query side of Bullet is used: a dynamic AABB tree as
-// the broadphase and Bullet's exact convex sweeps and contact tests as the narrowphase. Nothing
+// the broadphase, and Bullet's closest-point tests and convex sweeps as the narrowphase. Nothing
 // is simulated, so the tree keeps no pair cache and never collides with itself.
 #include "BulletCollisionScene.h"
 
 #include "BulletCollisionObject.h"
 #include "BulletConversions.h"
 #include "BulletObjectPool.h"
-#include "BulletQueryCallbacks.h"
+#include "BulletOverlapQuery.h"
 #include "BulletQueryFilter.h"
+#include "BulletSweepQuery.h"
 #include "BulletShapeStorage.h"
 #include "CollisionLog.h"
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <btBulletCollisionCommon.h>
-
-#include <algorithm>
-
-namespace
-{
-	// Sweeps shorter than this are tests of where they start.
-	constexpr btScalar MinSweepLength = 1.e-4f;
-
-	// Hits closer together along a sweep than this count as simultaneous. It sits above the
-	// float spacing at the far end of a large level, so two equally near objects tie there too.
-	constexpr btScalar TieDistance = 0.01f;
-
-	// A sweep that starts no deeper than this in an object and leaves it (or slides along it) is
-	// not blocked by it. Bullet stops a sweep about a thousandth of a unit from the surface, on
-	// either side, and the next sweep starts there.
-	constexpr btScalar TouchTolerance = 0.01f;
-}
 
 class FBulletCollisionScene final : public ICollisionScene
 {
@@ -130,12 +114,9 @@ public:
 		OutHit = FCollisionSweepHit();
 		OutHit.Location = End;
 
-		FBulletShapeStorage QueryShapeStorage;
-		btConvexShape* QueryShape = QueryShapeStorage.Build(Shape);
+		FBulletShapeStorage QueryShape;
+		QueryShape.Build(Shape);
 		const btQuaternion QueryRotation = ToBullet(Rotation);
-		const btTransform From(QueryRotation, ToBullet(Start));
-		const btTransform To(QueryRotation, ToBullet(End));
-		const btVector3 Delta = To.getOrigin() - From.getOrigin();
 
 		FBulletQueryFilter Filter;
 		Filter.QueryChannel = QueryChannel;
@@ -143,50 +124,22 @@ public:
 		Filter.MinResponse = ECR_Block;
 		Filter.IgnoreFilter = IgnoreFilter;
 
-		// Bullet's sweep misses most of what it starts in, so that is looked for first.
-		{
-			btCollisionObject QueryObject;
-			QueryObject.setCollisionShape(QueryShape);
-			QueryObject.setWorldTransform(From);
-			FBulletStartPenetrationCallback StartCallback(Filter, QueryObject, Delta, TouchTolerance);
-			World.contactTest(&QueryObject, StartCallback);
-			if (StartCallback.HitObject != nullptr)
-			{
-				OutHit.bBlockingHit = true;
-				OutHit.bStartPenetrating = true;
-				OutHit.Time = 0.f;
-				OutHit.Location = Start;
-				OutHit.ImpactPoint = FromBullet(StartCallback.HitPoint);
-				OutHit.Normal = FromBullet(StartCallback.HitNormal);
-				OutHit.ImpactNormal = OutHit.Normal;
-				OutHit.PenetrationDepth = -StartCallback.Distance;
-				OutHit.Object = StartCallback.HitObject->Handle;
-				OutHit.UserData = StartCallback.HitObject->UserData;
-				return true;
-			}
-		}
-
-		const btScalar Length = Delta.length();
-		if (!(Length > MinSweepLength))
-		{
-			return false;
-		}
-
-		FBulletSweepCallback SweepCallback(Filter, TieDistance / Length);
-		// No allowed penetration: a sweep stops at the surface, not inside it.
-		World.convexSweepTest(QueryShape, From, To, SweepCallback, 0.f);
-		if (SweepCallback.HitObject == nullptr)
+		FBulletSweepQuery Query(Filter, *QueryShape.Get(), btTransform(QueryRotation, ToBullet(Start)), btTransform(QueryRotation, ToBullet(End)));
+		FBulletSweepQuery::FResult Result;
+		if (!Query.Run(Broadphase, Result))
 		{
 			return false;
 		}
 		OutHit.bBlockingHit = true;
-		OutHit.Time = SweepCallback.HitFraction;
-		OutHit.Location = Start + (End - Start) * SweepCallback.HitFraction;
-		OutHit.ImpactPoint = FromBullet(SweepCallback.HitPoint);
-		OutHit.Normal = FromBullet(SweepCallback.HitNormal);
+		OutHit.bStartPenetrating = Result.bStartPenetrating;
+		OutHit.Time = Result.Fraction;
+		OutHit.Location = Result.bStartPenetrating ? Start : Start + (End - Start) * Result.Fraction;
+		OutHit.ImpactPoint = FromBullet(Result.Point);
+		OutHit.Normal = FromBullet(Result.Normal);
 		OutHit.ImpactNormal = OutHit.Normal;
-		OutHit.Object = SweepCallback.HitObject->Handle;
-		OutHit.UserData = SweepCallback.HitObject->UserData;
+		OutHit.PenetrationDepth = Result.PenetrationDepth;
+		OutHit.Object = Result.Object->Handle;
+		OutHit.UserData = Result.Object->UserData;
 		return true;
 	}
 
@@ -203,7 +156,8 @@ public:
 		Filter.QueryResponses = &Object->Responses;
 		Filter.MinResponse = ECR_Overlap;
 		Filter.Excluded = Object;
-		CollectOverlaps(*Object, Filter, OutOverlaps);
+		FBulletOverlapQuery Query(Filter, Object->GetConvexShape(), Object->getWorldTransform(), OutOverlaps);
+		Query.Run(Broadphase);
 		return OutOverlaps.Num() > 0;
 	}
 
@@ -212,17 +166,16 @@ public:
 		FCollisionIgnoreFilter IgnoreFilter) const override
 	{
 		OutOverlaps.Reset();
-		FBulletShapeStorage QueryShapeStorage;
-		btCollisionObject QueryObject;
-		QueryObject.setCollisionShape(QueryShapeStorage.Build(Shape));
-		QueryObject.setWorldTransform(ToBullet(Rotation, Location));
+		FBulletShapeStorage QueryShape;
+		QueryShape.Build(Shape);
 
 		FBulletQueryFilter Filter;
 		Filter.QueryChannel = QueryChannel;
 		Filter.QueryResponses = &QueryResponses;
 		Filter.MinResponse = ECR_Overlap;
 		Filter.IgnoreFilter = IgnoreFilter;
-		CollectOverlaps(QueryObject, Filter, OutOverlaps);
+		FBulletOverlapQuery Query(Filter, *QueryShape.Get(), ToBullet(Rotation, Location), OutOverlaps);
+		Query.Run(Broadphase);
 		return OutOverlaps.Num() > 0;
 	}
 
@@ -283,24 +236,12 @@ private:
 		}
 	}
 
-	void CollectOverlaps(btCollisionObject& QueryObject, const FBulletQueryFilter& Filter, TArray<FCollisionOverlap>& OutOverlaps) const
-	{
-		FBulletOverlapCollector Collector(Filter, QueryObject, OutOverlaps);
-		World.contactTest(&QueryObject, Collector);
-
-		FCollisionOverlap* First = OutOverlaps.GetData();
-		FCollisionOverlap* Last = First + OutOverlaps.Num();
-		std::sort(First, Last, [](const FCollisionOverlap& A, const FCollisionOverlap& B) { return A.Object < B.Object; });
-		FCollisionOverlap* NewLast =
-			std::unique(First, Last, [](const FCollisionOverlap& A, const FCollisionOverlap& B) { return A.Object == B.Object; });
-		OutOverlaps.SetNum(static_cast<int32>(NewLast - First));
-	}
-
 	btDefaultCollisionConfiguration Configuration;
 	btCollisionDispatcher Dispatcher;
 	btNullPairCache PairCache;
-	btDbvtBroadphase Broadphase;
-	mutable btCollisionWorld World;
+	// Queries walk the tree directly; the world only keeps the objects in it.
+	mutable btDbvtBroadphase Broadphase;
+	btCollisionWorld World;
 	FBulletObjectPool Objects;
 };
 

@@ -1,6 +1,6 @@
 // Which objects a query takes part with: query-enabled objects, not excluded or ignored by the
 // caller, whose mutual response with the query reaches the query's minimum (block for a sweep,
-// overlap for an overlap test). Bullet asks this per broadphase candidate, before any exact test.
+// overlap for an overlap test). Checked per broadphase candidate, before any exact test.
 #pragma once
 
 #include "BulletCollisionObject.h"
@@ -24,10 +24,5 @@ struct FBulletQueryFilter
 	{
 		return &Object != Excluded && Object.IsQueryEnabled() && GetResponse(Object) >= MinResponse &&
 			!IgnoreFilter.ShouldIgnore(Object.Handle, Object.UserData);
-	}
-
-	bool Accepts(const btBroadphaseProxy* Proxy) const
-	{
-		return Accepts(FBulletCollisionObject::FromBullet(static_cast<const btCollisionObject*>(Proxy->m_clientObject)));
 	}
 };
