@@ -1,0 +1,7 @@
+// UGameInstance.
+#include "Engine/GameInstance.h"
+
+UGameInstance::UGameInstance(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

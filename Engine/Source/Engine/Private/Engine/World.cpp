@@ -1,0 +1,320 @@
+// UWorld: spawning, destruction, play, the frame, and the world's collision queries.
+#include "Engine/World.h"
+
+#include "BulletCollisionScene.h"
+#include "Collision/WorldOverlapTracker.h"
+#include "Components/PrimitiveComponent.h"
+#include "Components/SceneComponent.h"
+#include "Engine/GameInstance.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/Controller.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/PlayerController.h"
+
+DEFINE_LOG_CATEGORY(LogSpawn);
+DEFINE_LOG_CATEGORY(LogWorld);
+
+UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+	, CollisionScene(CreateBulletCollisionScene())
+	, OverlapTracker(std::make_unique<FWorldOverlapTracker>(*CollisionScene))
+	, TimerManager(std::make_unique<FTimerManager>())
+{
+}
+
+UWorld::~UWorld() = default;
+
+UWorld* UWorld::CreateWorld(FName WorldName, UGameInstance* OwningGameInstance)
+{
+	UWorld* World = NewObject<UWorld>(nullptr, UWorld::StaticClass(), WorldName);
+	World->OwningGameInstance = OwningGameInstance;
+	if (OwningGameInstance != nullptr)
+	{
+		OwningGameInstance->SetWorld(World);
+	}
+	return World;
+}
+
+void UWorld::DestroyWorld()
+{
+	// Play ends for everyone first, then everything goes: no actor's end of play sees a
+	// neighbour half torn down.
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		AActor* Actor = Actors[Index];
+		if (!Actor->IsActorBeingDestroyed())
+		{
+			Actor->Destroy();
+		}
+	}
+	RemoveDestroyedActors();
+	GameMode = nullptr;
+	if (OwningGameInstance != nullptr && OwningGameInstance->GetWorld() == this)
+	{
+		OwningGameInstance->SetWorld(nullptr);
+	}
+	MarkAsGarbage();
+	CollectGarbage();
+}
+
+FTimerManager& UWorld::GetTimerManager() const
+{
+	return OwningGameInstance != nullptr ? OwningGameInstance->GetTimerManager() : *TimerManager;
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
+	const FActorSpawnParameters& SpawnParameters)
+{
+	if (Class == nullptr)
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because no class was specified"));
+		return nullptr;
+	}
+	if (!Class->IsChildOf(AActor::StaticClass()))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because %s is not an actor class"), *Class->GetName());
+		return nullptr;
+	}
+	if (Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because class %s is abstract"), *Class->GetName());
+		return nullptr;
+	}
+	if (IsGarbage())
+	{
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the world %s is being destroyed"), *GetName());
+		return nullptr;
+	}
+
+	AActor* Actor = nullptr;
+	{
+		// Overlaps found while the actor is put together reach the handlers once it is whole,
+		// before its begin-play.
+		FOverlapDispatchScope OverlapScope(this);
+
+		// Construction, with the content's defaults for a content class.
+		Actor = NewObject<AActor>(this, Class, SpawnParameters.Name);
+		Actor->OwningWorld = this;
+		Actor->bIsController = Actor->IsA<AController>();
+		Actor->bWasPlacedInWorld = SpawnParameters.bPlacedInWorld;
+		Actors.Add(Actor);
+
+		if (USceneComponent* Root = Actor->GetRootComponent(); Root != nullptr && (Location != nullptr || Rotation != nullptr))
+		{
+			Root->SetRelativeLocationAndRotation(Location != nullptr ? *Location : Root->RelativeLocation,
+				Rotation != nullptr ? *Rotation : Root->RelativeRotation);
+		}
+
+		Actor->RegisterAllComponents();
+		Actor->OnConstruction(Actor->GetActorTransform());
+		Actor->PostInitializeComponents();
+	}
+
+	if (!Actor->IsActorBeingDestroyed() && bBegunPlay)
+	{
+		Actor->DispatchBeginPlay();
+	}
+	// Destroyed by its own construction, overlaps or begin-play: the caller gets nothing.
+	return Actor->IsActorBeingDestroyed() ? nullptr : Actor;
+}
+
+bool UWorld::DestroyActor(AActor* Actor)
+{
+	if (Actor == nullptr || Actor->IsActorBeingDestroyed() || Actor->IsGarbage())
+	{
+		return true;
+	}
+	check(Actor->OwningWorld == this);
+
+	FOverlapDispatchScope OverlapScope(this);
+	Actor->bActorIsBeingDestroyed = true;
+	bHasDestroyedActors = true;
+
+	// A pawn's controller lets it go here, before its play ends.
+	Actor->Destroyed();
+	if (Actor->HasActorBegunPlay())
+	{
+		Actor->EndPlay(EEndPlayReason::Destroyed);
+	}
+	Actor->UnregisterAllComponents();
+	if (Actor == GameMode)
+	{
+		GameMode = nullptr;
+	}
+
+	for (UActorComponent* Component : Actor->GetComponents())
+	{
+		Component->MarkAsGarbage();
+	}
+	Actor->MarkAsGarbage();
+	return true;
+}
+
+void UWorld::AddPlayerController(APlayerController* PlayerController)
+{
+	PlayerControllers.Add(TWeakObjectPtr<APlayerController>(PlayerController));
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	if (PlayerControllers.Num() == 0)
+	{
+		return nullptr;
+	}
+	APlayerController* First = PlayerControllers[0].Get();
+	return First != nullptr && !First->IsActorBeingDestroyed() ? First : nullptr;
+}
+
+AGameModeBase* UWorld::SetGameMode(TSubclassOf<AGameModeBase> GameModeClass)
+{
+	if (GameMode != nullptr)
+	{
+		UE_LOG(LogWorld, Warning, TEXT("SetGameMode: %s already has a game mode"), *GetName());
+		return GameMode;
+	}
+	GameMode = SpawnActor<AGameModeBase>(GameModeClass.Get());
+	return GameMode;
+}
+
+void UWorld::BeginPlay()
+{
+	if (bBegunPlay)
+	{
+		return;
+	}
+	if (GameMode != nullptr)
+	{
+		GameMode->StartPlay();
+	}
+	bBegunPlay = true;
+	// By index: actors spawned by a begin-play begin play in their spawn and are skipped here.
+	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	{
+		Actors[Index]->DispatchBeginPlay();
+	}
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+	checkf(!bInTick, "UWorld::Tick must not be called from inside the frame");
+	bInTick = true;
+	TimeSeconds += (double)DeltaSeconds;
+	DeltaTimeSeconds = DeltaSeconds;
+
+	if (bBegunPlay)
+	{
+		// 1. Input: the players' controllers feed their pawns' bindings.
+		for (int32 Index = 0; Index < PlayerControllers.Num(); ++Index)
+		{
+			APlayerController* PlayerController = PlayerControllers[Index].Get();
+			if (PlayerController != nullptr && !PlayerController->IsActorBeingDestroyed())
+			{
+				PlayerController->ProcessPlayerInput(DeltaSeconds);
+			}
+		}
+
+		// 2. Actors: controllers first, then the rest, each in spawn order. Only the actors
+		// there when the step starts take part: later ones first tick next frame.
+		const int32 NumActorsToTick = Actors.Num();
+		for (int32 Pass = 0; Pass < 2; ++Pass)
+		{
+			const bool bControllers = Pass == 0;
+			for (int32 Index = 0; Index < NumActorsToTick; ++Index)
+			{
+				AActor* Actor = Actors[Index];
+				if ((bool)Actor->bIsController == bControllers && !Actor->IsActorBeingDestroyed()
+					&& Actor->HasActorBegunPlay() && Actor->PrimaryActorTick.IsTickFunctionEnabled())
+				{
+					Actor->TickActorAndComponents(DeltaSeconds);
+				}
+			}
+		}
+	}
+
+	// 3. Timers. A game instance's timer manager serves only its current world, so the world
+	// drives it.
+	GetTimerManager().Tick(DeltaSeconds);
+
+	// 4. What was destroyed this frame leaves and is freed.
+	RemoveDestroyedActors();
+	check(!OverlapTracker->HasPendingEvents());
+	CollectGarbage();
+	bInTick = false;
+}
+
+void UWorld::RemoveDestroyedActors()
+{
+	if (bHasDestroyedActors)
+	{
+		Actors.RemoveAll([](const AActor* Actor) { return Actor->IsActorBeingDestroyed(); });
+		bHasDestroyedActors = false;
+	}
+	PlayerControllers.RemoveAll([](const TWeakObjectPtr<APlayerController>& Entry)
+		{
+			const APlayerController* PlayerController = Entry.Get();
+			return PlayerController == nullptr || PlayerController->IsActorBeingDestroyed();
+		});
+}
+
+bool UWorld::SweepWithQuery(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+	ECollisionChannel QueryChannel, const FCollisionResponseContainer& QueryResponses, const FCollisionShape& CollisionShape) const
+{
+	FCollisionSweepHit SweepHit;
+	const bool bHit = CollisionScene->SweepSingle(SweepHit, Start, End, Rot, CollisionShape, QueryChannel, QueryResponses);
+
+	OutHit = FHitResult();
+	OutHit.TraceStart = Start;
+	OutHit.TraceEnd = End;
+	OutHit.Time = SweepHit.Time;
+	OutHit.Location = bHit ? SweepHit.Location : End;
+	OutHit.Distance = (OutHit.Location - Start).Size();
+	if (!bHit)
+	{
+		return false;
+	}
+	UPrimitiveComponent* HitComponent = static_cast<UPrimitiveComponent*>(SweepHit.UserData);
+	OutHit.bBlockingHit = true;
+	OutHit.bStartPenetrating = SweepHit.bStartPenetrating;
+	OutHit.ImpactPoint = SweepHit.ImpactPoint;
+	OutHit.Normal = SweepHit.Normal;
+	OutHit.ImpactNormal = SweepHit.ImpactNormal;
+	OutHit.PenetrationDepth = SweepHit.PenetrationDepth;
+	OutHit.Component = HitComponent;
+	OutHit.Actor = HitComponent != nullptr ? HitComponent->GetOwner() : nullptr;
+	return true;
+}
+
+bool UWorld::SweepSingleByProfile(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+	FName ProfileName, const FCollisionShape& CollisionShape, const FCollisionQueryParams& /*Params*/) const
+{
+	const FCollisionProfile* Profile = CollisionProfiles.FindProfile(ProfileName);
+	if (Profile == nullptr)
+	{
+		UE_LOG(LogWorld, Warning, TEXT("SweepSingleByProfile: unknown collision profile '%s'"), *ProfileName.ToString());
+		OutHit = FHitResult();
+		OutHit.TraceStart = Start;
+		OutHit.TraceEnd = End;
+		OutHit.Location = End;
+		return false;
+	}
+	return SweepWithQuery(OutHit, Start, End, Rot, Profile->ObjectType, Profile->Responses, CollisionShape);
+}
+
+bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+	ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& /*Params*/,
+	const FCollisionResponseContainer& ResponseParam) const
+{
+	return SweepWithQuery(OutHit, Start, End, Rot, TraceChannel, ResponseParam, CollisionShape);
+}
+
+bool UWorld::OverlapAnyTestByProfile(const FVector& Pos, const FQuat& Rot, FName ProfileName,
+	const FCollisionShape& CollisionShape, const FCollisionQueryParams& /*Params*/) const
+{
+	const FCollisionProfile* Profile = CollisionProfiles.FindProfile(ProfileName);
+	if (Profile == nullptr)
+	{
+		UE_LOG(LogWorld, Warning, TEXT("OverlapAnyTestByProfile: unknown collision profile '%s'"), *ProfileName.ToString());
+		return false;
+	}
+	return CollisionScene->OverlapMulti(QueryScratchOverlaps, Pos, Rot, CollisionShape, Profile->ObjectType, Profile->Responses);
+}

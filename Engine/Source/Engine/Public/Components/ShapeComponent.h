@@ -1,0 +1,16 @@
+// UShapeComponent: a primitive component whose collision shape is a simple geometric one (box,
+// capsule) set on the component itself.
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Components/PrimitiveComponent.h"
+#include "ShapeComponent.generated.h"
+
+UCLASS(Abstract)
+class ENGINE_API UShapeComponent : public UPrimitiveComponent
+{
+	GENERATED_BODY()
+
+public:
+	UShapeComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+};
