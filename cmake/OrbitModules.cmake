@@ -3,14 +3,30 @@
 # orbit_reflect(<target> MODULE <name> PACKAGE <package> HEADERS <header>... [DEPENDS_MODULES <m>...])
 #   Runs the header tool on the reflected headers of a module. It writes, under
 #   ${CMAKE_BINARY_DIR}/Generated/<name>/, a <Header>.generated.h and a <Header>.gen.cpp per
-#   header and one <name>.init.gen.cpp for the module, adds the sources to <target> and puts
-#   the folder on its include path.
+#   header, one <name>.init.gen.cpp for the module and the type manifest <name>.types, adds the
+#   sources to <target> and puts the folder on its include path. DEPENDS_MODULES names the
+#   reflected modules whose types the headers use (their manifests are read); each must have
+#   called orbit_reflect too. The generation of a module is the target <name>_Reflection, so a
+#   dependent module's generation waits only for its dependencies' generation, not their builds.
 #
 # orbit_link_reflected(<target> <module>...)
 #   Links reflected modules into a program. Their static registration objects are referenced
 #   by nothing, so a plain static link would drop them: this writes a small link-fixup source
 #   into the program that calls each module's generated EmptyLinkFunctionForGeneratedCode<module>,
 #   which in turn references every generated file of that module.
+
+# A module's generation runs after that of the modules whose manifests it reads. A dependency
+# that has no reflection of its own makes the tool stop with a message naming the missing
+# manifest.
+function(_orbit_reflect_order module)
+  foreach(dep ${ARGN})
+    if(TARGET ${dep}_Reflection)
+      add_dependencies(${module}_Reflection ${dep}_Reflection)
+    else()
+      message(WARNING "orbit_reflect: module ${module} reads the types of ${dep}, which is not reflected (no orbit_reflect for ${dep})")
+    endif()
+  endforeach()
+endfunction()
 
 function(orbit_reflect target)
   cmake_parse_arguments(ARG "" "MODULE;PACKAGE" "HEADERS;DEPENDS_MODULES" ${ARGN})
@@ -32,6 +48,8 @@ function(orbit_reflect target)
     list(APPEND outputs ${out_dir}/${stem}.generated.h ${out_dir}/${stem}.gen.cpp)
     list(APPEND gen_sources ${out_dir}/${stem}.gen.cpp)
   endforeach()
+  # The tool rewrites an output only when its text changes; Ninja's restat then spares everything
+  # downstream of an unchanged output.
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND HeaderTool --module ${ARG_MODULE} --package ${ARG_PACKAGE} --output ${out_dir}
@@ -39,6 +57,12 @@ function(orbit_reflect target)
     DEPENDS HeaderTool ${abs_headers} ${type_files}
     COMMENT "Generating reflection code for ${ARG_MODULE}"
     VERBATIM)
+  add_custom_target(${ARG_MODULE}_Reflection DEPENDS ${outputs})
+  # Wired once every folder is read, so the order of add_subdirectory does not matter.
+  # (A deferred call reads its arguments when it runs, so the values are written into it now.)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _orbit_reflect_order ${ARG_MODULE} ${ARG_DEPENDS_MODULES})")
+  add_dependencies(${target} ${ARG_MODULE}_Reflection)
   target_sources(${target} PRIVATE ${gen_sources})
   # Set-bit functions write a member through a pointer to zeroed memory to find a bool's bit;
   # that is deliberate, so the dynamic-type check stays off for generated files.
