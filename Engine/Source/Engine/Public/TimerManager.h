@@ -18,6 +18,8 @@
 
 using FTimerDelegate = TDelegate<void()>;
 
+class IWorldObserver;
+
 class ENGINE_API FTimerManager
 {
 public:
@@ -34,7 +36,7 @@ public:
 		bool InbLoop = false, float InFirstDelay = -1.f)
 	{
 		static_assert(std::is_base_of_v<UObject, UserClass>, "Timers call methods of engine objects");
-		SetTimer(InOutHandle, MakeObjectDelegate(InObj, InTimerMethod), InRate, InbLoop, InFirstDelay);
+		SetTimerForObject(InOutHandle, MakeObjectDelegate(InObj, InTimerMethod), InObj, InRate, InbLoop, InFirstDelay);
 	}
 
 	// The same with a ready delegate. An unbound delegate arms nothing.
@@ -60,8 +62,9 @@ public:
 	// the order they were set. A fired one-shot timer's handle names nothing before its
 	// callback runs, so the callback may arm the same handle again. Timers armed by callbacks
 	// during this call fire in a later call at the earliest; a looping timer fires as many
-	// times as its rate fits into the elapsed time.
-	void Tick(float DeltaTime);
+	// times as its rate fits into the elapsed time. Observers, when given, are told about each
+	// callback (a world passes its own).
+	void Tick(float DeltaTime, const TArray<IWorldObserver*>* Observers = nullptr);
 
 	// The manager's clock: the sum of the delta times it was ticked with.
 	double GetTime() const { return InternalTime; }
@@ -70,6 +73,10 @@ public:
 	int32 GetNumActiveTimers() const { return Heap.Num(); }
 
 private:
+	// InObject is the object the delegate calls, or none; observers are told about it.
+	void SetTimerForObject(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, UObject* InObject, float InRate,
+		bool InbLoop, float InFirstDelay);
+
 	template <class UserClass>
 	static FTimerDelegate MakeObjectDelegate(UserClass* InObj, void (UserClass::*InTimerMethod)())
 	{
@@ -93,6 +100,8 @@ private:
 	struct FTimerData
 	{
 		FTimerDelegate Delegate;
+		// What the delegate calls, for observers; only read while the delegate is bound.
+		UObject* Object = nullptr;
 		double ExpireTime = 0.0;
 		double ArmTime = 0.0;
 		float Rate = 0.f;

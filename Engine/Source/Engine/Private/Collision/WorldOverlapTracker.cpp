@@ -4,6 +4,7 @@
 #include "CollisionScene.h"
 #include "Components/PrimitiveComponent.h"
 #include "Engine/World.h"
+#include "Engine/WorldObserver.h"
 #include "GameFramework/Actor.h"
 
 namespace
@@ -108,6 +109,7 @@ void FWorldOverlapTracker::DispatchPendingEvents()
 	bDispatching = true;
 
 	static const FHitResult NoSweepResult;
+	static const TArray<IWorldObserver*> NoObservers;
 	// Handlers may queue more events; the loop reads the count afresh and copies each event out
 	// before calling, since the queue may grow under it.
 	while (NextToDispatch < Pending.Num())
@@ -118,6 +120,10 @@ void FWorldOverlapTracker::DispatchPendingEvents()
 			continue;
 		}
 		AActor* OtherActor = Event.Other->GetOwner();
+		const UWorld* World = Event.Self->GetWorld();
+		const FWorldDispatch Dispatch{ Event.bBegin ? FWorldDispatch::EKind::BeginOverlap : FWorldDispatch::EKind::EndOverlap,
+			Event.Self, Event.Self, OtherActor, Event.Other };
+		FScopedWorldDispatch Watch(World != nullptr ? World->GetObservers() : NoObservers, Dispatch);
 		if (Event.bBegin)
 		{
 			Event.Self->OnComponentBeginOverlap.Broadcast(Event.Self, OtherActor, Event.Other, 0, false, NoSweepResult);

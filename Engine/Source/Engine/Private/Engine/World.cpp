@@ -6,6 +6,7 @@
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/GameInstance.h"
+#include "Engine/WorldObserver.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/GameModeBase.h"
@@ -62,6 +63,19 @@ FTimerManager& UWorld::GetTimerManager() const
 	return OwningGameInstance != nullptr ? OwningGameInstance->GetTimerManager() : *TimerManager;
 }
 
+void UWorld::AddObserver(IWorldObserver* Observer)
+{
+	if (Observer != nullptr)
+	{
+		Observers.AddUnique(Observer);
+	}
+}
+
+void UWorld::RemoveObserver(IWorldObserver* Observer)
+{
+	Observers.Remove(Observer);
+}
+
 AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation,
 	const FActorSpawnParameters& SpawnParameters)
 {
@@ -115,7 +129,15 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 		Actor->DispatchBeginPlay();
 	}
 	// Destroyed by its own construction, overlaps or begin-play: the caller gets nothing.
-	return Actor->IsActorBeingDestroyed() ? nullptr : Actor;
+	if (Actor->IsActorBeingDestroyed())
+	{
+		return nullptr;
+	}
+	for (int32 Index = 0; Index < Observers.Num(); ++Index)
+	{
+		Observers[Index]->OnActorSpawned(Actor);
+	}
+	return Actor;
 }
 
 bool UWorld::DestroyActor(AActor* Actor)
@@ -125,6 +147,11 @@ bool UWorld::DestroyActor(AActor* Actor)
 		return true;
 	}
 	check(Actor->OwningWorld == this);
+
+	for (int32 Index = 0; Index < Observers.Num(); ++Index)
+	{
+		Observers[Index]->OnActorDestroyed(Actor);
+	}
 
 	FOverlapDispatchScope OverlapScope(this);
 	Actor->bActorIsBeingDestroyed = true;
@@ -225,6 +252,7 @@ void UWorld::Tick(float DeltaSeconds)
 				if ((bool)Actor->bIsController == bControllers && !Actor->IsActorBeingDestroyed()
 					&& Actor->HasActorBegunPlay() && Actor->PrimaryActorTick.IsTickFunctionEnabled())
 				{
+					FScopedWorldDispatch Dispatch(Observers, FWorldDispatch{ FWorldDispatch::EKind::ActorTick, Actor });
 					Actor->TickActorAndComponents(DeltaSeconds);
 				}
 			}
@@ -233,7 +261,7 @@ void UWorld::Tick(float DeltaSeconds)
 
 	// 3. Timers. A game instance's timer manager serves only its current world, so the world
 	// drives it.
-	GetTimerManager().Tick(DeltaSeconds);
+	GetTimerManager().Tick(DeltaSeconds, &Observers);
 
 	// 4. What was destroyed this frame leaves and is freed.
 	RemoveDestroyedActors();
@@ -297,7 +325,12 @@ bool UWorld::SweepSingleByProfile(FHitResult& OutHit, const FVector& Start, cons
 		OutHit.Location = End;
 		return false;
 	}
-	return SweepWithQuery(OutHit, Start, End, Rot, Profile->ObjectType, Profile->Responses, CollisionShape);
+	const bool bBlockingHit = SweepWithQuery(OutHit, Start, End, Rot, Profile->ObjectType, Profile->Responses, CollisionShape);
+	for (int32 Index = 0; Index < Observers.Num(); ++Index)
+	{
+		Observers[Index]->OnSweepByProfile(ProfileName, bBlockingHit, OutHit);
+	}
+	return bBlockingHit;
 }
 
 bool UWorld::SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,

@@ -1,8 +1,16 @@
 // The timer slots, the expiry heap and the firing loop of FTimerManager.
 #include "TimerManager.h"
 
+#include "Engine/WorldObserver.h"
+
 void FTimerManager::SetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, float InRate, bool InbLoop,
 	float InFirstDelay)
+{
+	SetTimerForObject(InOutHandle, std::move(InDelegate), nullptr, InRate, InbLoop, InFirstDelay);
+}
+
+void FTimerManager::SetTimerForObject(FTimerHandle& InOutHandle, FTimerDelegate&& InDelegate, UObject* InObject, float InRate,
+	bool InbLoop, float InFirstDelay)
 {
 	if (FindTimer(InOutHandle) != nullptr)
 	{
@@ -18,6 +26,7 @@ void FTimerManager::SetTimer(FTimerHandle& InOutHandle, FTimerDelegate&& InDeleg
 	const int32 SlotIndex = AllocateSlot();
 	FTimerData& Timer = Timers[SlotIndex];
 	Timer.Delegate = std::move(InDelegate);
+	Timer.Object = InObject;
 	Timer.Rate = InRate;
 	Timer.bLoop = InbLoop;
 	Timer.bArmedDuringTick = bInTick;
@@ -61,8 +70,11 @@ float FTimerManager::GetTimerRate(FTimerHandle InHandle) const
 	return Timer != nullptr ? Timer->Rate : -1.f;
 }
 
-void FTimerManager::Tick(float DeltaTime)
+void FTimerManager::Tick(float DeltaTime, const TArray<IWorldObserver*>* Observers)
 {
+	static const TArray<IWorldObserver*> NoObservers;
+	const TArray<IWorldObserver*>& Watching = Observers != nullptr ? *Observers : NoObservers;
+
 	checkf(!bInTick, "FTimerManager::Tick must not be called from a timer callback");
 	bInTick = true;
 	InternalTime += (double)DeltaTime;
@@ -95,17 +107,21 @@ void FTimerManager::Tick(float DeltaTime)
 			// Re-arm first: the callback may clear or re-set this very timer. Copying the
 			// delegate keeps the call safe if the callback arms timers and the slots move.
 			FTimerDelegate Delegate = Top.Delegate;
+			UObject* Object = Top.Object;
 			Top.ArmTime = Top.ExpireTime;
 			Top.ExpireTime += (double)Top.Rate;
 			Top.SetOrder = ++LastSetOrder;
 			HeapPush(SlotIndex);
+			FScopedWorldDispatch Dispatch(Watching, FWorldDispatch{ FWorldDispatch::EKind::Timer, Object });
 			Delegate.ExecuteIfBound();
 		}
 		else
 		{
 			// The handle stops naming the timer before the call, so the callback can re-arm it.
 			FTimerDelegate Delegate = std::move(Top.Delegate);
+			UObject* Object = Top.Object;
 			FreeSlot(SlotIndex);
+			FScopedWorldDispatch Dispatch(Watching, FWorldDispatch{ FWorldDispatch::EKind::Timer, Object });
 			Delegate.ExecuteIfBound();
 		}
 	}
@@ -168,6 +184,7 @@ void FTimerManager::FreeSlot(int32 SlotIndex)
 	FTimerData& Timer = Timers[SlotIndex];
 	check(Timer.HeapIndex == INDEX_NONE);
 	Timer.Delegate.Unbind();
+	Timer.Object = nullptr;
 	Timer.SerialNumber = 0;
 	Timer.bArmedDuringTick = false;
 	Timer.NextFreeSlot = FirstFreeSlot;

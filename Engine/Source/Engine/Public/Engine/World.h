@@ -25,6 +25,7 @@ class AActor;
 class AGameModeBase;
 class APlayerController;
 class FWorldOverlapTracker;
+class IWorldObserver;
 class UGameInstance;
 
 DECLARE_LOG_CATEGORY_EXTERN(LogSpawn, Log, All);
@@ -159,6 +160,12 @@ public:
 
 	FWorldOverlapTracker& GetOverlapTracker() const { return *OverlapTracker; }
 
+	// Watchers of what the world runs (see Engine/WorldObserver.h), told in the order they were
+	// added. The world does not own them; an observer removes itself before it goes.
+	void AddObserver(IWorldObserver* Observer);
+	void RemoveObserver(IWorldObserver* Observer);
+	const TArray<IWorldObserver*>& GetObservers() const { return Observers; }
+
 	// Puts a new player controller at the end of the list (done as it initialises).
 	void AddPlayerController(APlayerController* PlayerController);
 
@@ -180,6 +187,7 @@ private:
 
 	FInputMappings InputMappings;
 	IInputSource* InputSource = nullptr;
+	TArray<IWorldObserver*> Observers;
 
 	// Kept between queries so they allocate only while the largest answer grows.
 	mutable TArray<FCollisionOverlap> QueryScratchOverlaps;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Containers/Array.h"
 #include "UObject/NameTypes.h"
 
 class AActor;
@@ -54,4 +55,32 @@ public:
 
 	// After every sweep by profile, with what it found.
 	virtual void OnSweepByProfile(FName /*ProfileName*/, bool /*bBlockingHit*/, const FHitResult& /*Hit*/) {}
+};
+
+// Tells the observers that a dispatch runs, for as long as it lives. Costs a test of an empty
+// array when nobody watches.
+class FScopedWorldDispatch
+{
+public:
+	FScopedWorldDispatch(const TArray<IWorldObserver*>& InObservers, const FWorldDispatch& InDispatch)
+		: Observers(InObservers), Dispatch(InDispatch)
+	{
+		for (int32 Index = 0; Index < Observers.Num(); ++Index)
+		{
+			Observers[Index]->OnDispatchBegin(Dispatch);
+		}
+	}
+	~FScopedWorldDispatch()
+	{
+		for (int32 Index = Observers.Num() - 1; Index >= 0; --Index)
+		{
+			Observers[Index]->OnDispatchEnd(Dispatch);
+		}
+	}
+	FScopedWorldDispatch(const FScopedWorldDispatch&) = delete;
+	FScopedWorldDispatch& operator=(const FScopedWorldDispatch&) = delete;
+
+private:
+	const TArray<IWorldObserver*>& Observers;
+	FWorldDispatch Dispatch;
 };
