@@ -2,6 +2,8 @@
 // that queries always see the scene as it is now.
 #include "CollisionTestScene.h"
 
+#include "Logging/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -117,15 +119,21 @@ TEST_F(FCollisionSceneObjectTest, RemovalInvalidatesTheHandleForGood)
 	EXPECT_NE(Second, First);
 	EXPECT_FALSE(Scene->IsValidObject(First));
 
-	TArray<FCollisionOverlap> Overlaps;
-	Overlaps.Add(FCollisionOverlap());
-	EXPECT_FALSE(Scene->RemoveObject(First));
-	EXPECT_FALSE(Scene->SetObjectTransform(First, FTransform(FVector(0.f, 0.f, 0.f))));
-	EXPECT_FALSE(Scene->SetObjectShape(First, FCollisionShape::MakeSphere(1000.f)));
-	EXPECT_FALSE(Scene->SetObjectSettings(First, FCollisionObjectSettings()));
-	EXPECT_FALSE(Scene->GetOverlappingObjects(First, Overlaps));
-	EXPECT_EQ(Overlaps.Num(), 0);
-	EXPECT_FALSE(Scene->RemoveObject(FCollisionObjectHandle()));
+	// Using the old handle is a caller's slip: each use is refused with a warning.
+	{
+		FLogCapture Log(true);
+		TArray<FCollisionOverlap> Overlaps;
+		Overlaps.Add(FCollisionOverlap());
+		EXPECT_FALSE(Scene->RemoveObject(First));
+		EXPECT_FALSE(Scene->SetObjectTransform(First, FTransform(FVector(0.f, 0.f, 0.f))));
+		EXPECT_FALSE(Scene->SetObjectShape(First, FCollisionShape::MakeSphere(1000.f)));
+		EXPECT_FALSE(Scene->SetObjectSettings(First, FCollisionObjectSettings()));
+		EXPECT_FALSE(Scene->GetOverlappingObjects(First, Overlaps));
+		EXPECT_EQ(Overlaps.Num(), 0);
+		EXPECT_FALSE(Scene->RemoveObject(FCollisionObjectHandle()));
+		EXPECT_EQ(Log.CountLinesContaining(TEXT("LogCollision: Warning: ")), 6);
+		EXPECT_TRUE(Log.ContainsLine(TEXT("SetObjectShape: no collision object with handle")));
+	}
 
 	// None of that touched the new tenant.
 	EXPECT_EQ(Scene->GetNumObjects(), 2);

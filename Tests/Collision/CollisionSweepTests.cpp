@@ -224,6 +224,27 @@ TEST_F(FCollisionSweepTest, StartingInsideABlockerHitsItAtTimeZero)
 	}
 }
 
+TEST_F(FCollisionSweepTest, StartingInsideSeveralBlockersHitsTheDeepest)
+{
+	// The capsule at the origin reaches 20 into the box on its right and 5 into the box on its
+	// left; the shallow one has the lower handle.
+	const FCollisionObjectHandle Shallow = AddBox(FVector(-65.f, 0.f, 0.f), FVector(50.f, 50.f, 50.f));
+	const FCollisionObjectHandle Deep = AddBox(FVector(50.f, 0.f, 0.f), FVector(50.f, 50.f, 50.f));
+	for (const FVector& End : {FVector(0.f, 0.f, 0.f), FVector(0.f, 300.f, 0.f), FVector(-300.f, 0.f, 0.f)})
+	{
+		const FCollisionSweepHit Hit = Sweep(FVector(0.f, 0.f, 0.f), End, BulletCapsule());
+		ASSERT_TRUE(Hit.bStartPenetrating);
+		EXPECT_EQ(Hit.Object, Deep) << "towards " << *End.ToString();
+		EXPECT_NEAR(Hit.PenetrationDepth, 20.f, SweepTolerance);
+	}
+
+	// As deep in both: the lower handle.
+	ASSERT_TRUE(Scene->SetObjectTransform(Shallow, FTransform(FVector(-50.f, 0.f, 0.f))));
+	const FCollisionSweepHit Hit = Sweep(FVector(0.f, 0.f, 0.f), FVector(0.f, 0.f, 0.f), BulletCapsule());
+	ASSERT_TRUE(Hit.bStartPenetrating);
+	EXPECT_EQ(Hit.Object, Shallow);
+}
+
 TEST_F(FCollisionSweepTest, ZeroLengthSweepFindsWhatItStandsIn)
 {
 	const FCollisionObjectHandle Box = AddBox(FVector(200.f, 0.f, 0.f), FVector(40.f, 40.f, 50.f));

@@ -114,10 +114,11 @@ bool FBulletSweepQuery::process(const btBroadphaseProxy* Proxy)
 void FBulletSweepQuery::ConsiderStartPenetration(const FBulletCollisionObject& Object, btScalar Distance, const btVector3& Point,
 	const btVector3& Normal)
 {
-	// Of several, the deepest; of equally deep ones, the lowest handle.
+	// Of several, the deepest; of (nearly) equally deep ones, the lowest handle.
 	const btScalar Depth = -Distance;
-	const bool bDeeper = StartHit.Object == nullptr || Depth > StartHit.PenetrationDepth;
-	const bool bAsDeepAndLower = StartHit.Object != nullptr && Depth == StartHit.PenetrationDepth && Object.Handle < StartHit.Object->Handle;
+	const bool bDeeper = StartHit.Object == nullptr || Depth > StartHit.PenetrationDepth + TieDistance;
+	const bool bAsDeepAndLower =
+		StartHit.Object != nullptr && Depth >= StartHit.PenetrationDepth - TieDistance && Object.Handle < StartHit.Object->Handle;
 	if (bDeeper || bAsDeepAndLower)
 	{
 		StartHit.Object = &Object;
