@@ -51,6 +51,9 @@ struct FTransform
 	FString ToString() const;
 
 private:
+	// The reflected struct "Transform" (CoreUObject's NoExportTypes) records these members' offsets.
+	friend struct Z_Construct_UScriptStruct_FTransform_Statics;
+
 	FQuat Rotation;
 	FVector Translation;
 	FVector Scale3D = FVector(1.0f);
