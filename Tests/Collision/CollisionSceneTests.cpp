@@ -46,6 +46,17 @@ TEST_F(FCollisionSceneObjectTest, MovedObjectsAreFoundWhereTheyAreNow)
 	EXPECT_EQ(Overlaps[0].Object, Other);
 }
 
+TEST_F(FCollisionSceneObjectTest, HugeObjectsMoveLikeAnyOther)
+{
+	// A floor far larger than anything that moves in a game; Bullet refuses to refit the box of
+	// such an object unless it counts as static.
+	const FCollisionObjectHandle Floor = AddBox(FVector(0.f, 0.f, -100.f), FVector(2.e6f, 2.e6f, 50.f));
+	ASSERT_TRUE(Scene->SetObjectTransform(Floor, FTransform(FVector(0.f, 0.f, 5000.f))));
+	const FCollisionSweepHit Hit = Sweep(FVector(500.f, 500.f, 6000.f), FVector(500.f, 500.f, 4000.f), FCollisionShape::MakeSphere(10.f));
+	ASSERT_TRUE(Hit.bBlockingHit);
+	EXPECT_NEAR(Hit.Location.Z, 5060.f, SweepTolerance);
+}
+
 TEST_F(FCollisionSceneObjectTest, ScaleAndShapeChangesTakeEffect)
 {
 	const FCollisionObjectHandle Box = AddBox(FVector(200.f, 0.f, 0.f), FVector(10.f, 10.f, 50.f));

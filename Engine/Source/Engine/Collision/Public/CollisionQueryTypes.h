@@ -73,6 +73,7 @@ struct FCollisionOverlap
 // Lets the caller drop candidates of a query, for example the components of the moving actor.
 // It refers to a callable without owning it (bool(FCollisionObjectHandle, void* UserData),
 // true to ignore), so it costs no allocation; pass it straight into the query and do not keep it.
+// The callable runs in the middle of the query and must not change the scene.
 class FCollisionIgnoreFilter
 {
 public:

@@ -35,6 +35,9 @@ public:
 	FCollisionObjectHandle AddObject(const FCollisionObjectDesc& Desc) override
 	{
 		FBulletCollisionObject& Object = Objects.Allocate();
+		// Static in Bullet's sense (nothing simulates it), which also keeps Bullet refitting the
+		// boxes of very large objects, as it would not for a moving body.
+		Object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
 		Object.LocalShape = Desc.Shape;
 		Object.Scale3D = Desc.Transform.GetScale3D();
 		Object.setCollisionShape(Object.ShapeStorage.Build(Object.LocalShape.GetScaled(Object.Scale3D)));
