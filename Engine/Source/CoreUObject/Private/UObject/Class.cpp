@@ -215,7 +215,7 @@ UClass::UClass(EStaticConstructor, FName InName, uint32 InSize, uint32 InAlignme
 	ClassVTableHelperCtorCallerType InClassVTableHelperCtorCaller, ClassAddReferencedObjectsType InClassAddReferencedObjects)
 	: UStruct(EC_StaticConstructor, static_cast<int32>(InSize), static_cast<int32>(InAlignment), InFlags, InName),
 	  ClassConstructor(InClassConstructor), ClassVTableHelperCtorCaller(InClassVTableHelperCtorCaller),
-	  ClassAddReferencedObjects(InClassAddReferencedObjects), ClassFlags(InClassFlags), ClassCastFlags(InClassCastFlags),
+	  ClassAddReferencedObjects(InClassAddReferencedObjects), ClassFlags(InClassFlags), GetterClassFlags(InClassFlags), ClassCastFlags(InClassCastFlags),
 	  ClassConfigName(InConfigName ? FName(InConfigName) : FName())
 {
 }

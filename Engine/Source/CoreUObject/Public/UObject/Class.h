@@ -187,6 +187,9 @@ public:
 	ClassVTableHelperCtorCallerType ClassVTableHelperCtorCaller = nullptr;
 	ClassAddReferencedObjectsType ClassAddReferencedObjects = nullptr;
 	EClassFlags ClassFlags = CLASS_None;
+	// The flags the class-object getter passed, before the construction record added its own;
+	// kept apart because the two overlap (a transient class has CLASS_Transient in both).
+	EClassFlags GetterClassFlags = CLASS_None;
 	EClassCastFlags ClassCastFlags = CASTCLASS_None;
 	UClass* ClassWithin = nullptr;
 	FName ClassConfigName;
