@@ -287,6 +287,27 @@ TEST_F(FCollisionSweepTest, ASweepCanLeaveOrSlideAlongTheSurfaceItStoppedAt)
 	EXPECT_FALSE(FromTouching.bStartPenetrating);
 	EXPECT_FALSE(Sweep(FVector(140.f, 0.f, 0.f), FVector(130.f, 0.f, 0.f), BulletCapsule()).bBlockingHit);
 	EXPECT_FALSE(Sweep(FVector(140.f, 0.f, 0.f), FVector(140.f, -300.f, 0.f), BulletCapsule()).bBlockingHit);
+
+	// Along a slanted face too, in long and in short steps.
+	Scene = CreateBulletCollisionScene();
+	const FQuat Turn(FVector(0.f, 0.f, 1.f), UE_PI / 6.f);
+	Add(FCollisionShape::MakeBox(FVector(40.f, 40.f, 50.f)), FTransform(Turn, FVector(200.f, 0.f, 0.f)), TEXT("BlockAll"));
+	const FVector FaceNormal = Turn.RotateVector(FVector(-1.f, 0.f, 0.f));
+	const FVector AlongFace = Turn.RotateVector(FVector(0.f, 1.f, 0.f));
+	const FVector Approach = FVector(200.f, 0.f, 0.f) + FaceNormal * 300.f;
+	const FCollisionSweepHit OnFace = Sweep(Approach, FVector(200.f, 0.f, 0.f), BulletCapsule());
+	ASSERT_TRUE(OnFace.bBlockingHit);
+	EXPECT_NEAR(FVector::Dist(OnFace.Location, FVector(200.f, 0.f, 0.f)), 60.f, SweepTolerance);
+	for (float Step : {30.f, 3.f, 0.5f})
+	{
+		FVector From = OnFace.Location;
+		for (float Slid = 0.f; Slid < 30.f; Slid += Step)
+		{
+			const FCollisionSweepHit Along = Sweep(From, From + AlongFace * Step, BulletCapsule());
+			ASSERT_FALSE(Along.bBlockingHit) << "steps of " << Step << ", stuck after " << Slid;
+			From = Along.Location;
+		}
+	}
 }
 
 TEST_F(FCollisionSweepTest, RotatedAndScaledObjectsBlockWithTheirTrueShape)

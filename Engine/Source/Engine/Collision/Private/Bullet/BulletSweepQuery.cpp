@@ -13,9 +13,8 @@ namespace
 	// float spacing at the far end of a large level, so two equally near objects tie there too.
 	constexpr btScalar TieDistance = 0.01f;
 
-	// A sweep that starts no deeper than this in an object and leaves it (or slides along it) is
-	// not blocked by it. Bullet stops a sweep about a thousandth of a unit from the surface, on
-	// either side, and the next sweep starts there.
+	// Closer to a surface than this, on either side, a shape touches it. Bullet stops a sweep
+	// about a thousandth of a unit from the surface, and the next sweep starts there.
 	constexpr btScalar TouchTolerance = 0.01f;
 
 	// Up to this many times its own size, a sweep's candidates come from a box test around the
@@ -90,18 +89,29 @@ bool FBulletSweepQuery::process(const btBroadphaseProxy* Proxy)
 
 	FBulletClosestPoints Closest;
 	const bool bKnown = ComputeClosestPoints(Shape, From, Object.GetConvexShape(), Object.getWorldTransform(), Closest);
-	if (bKnown && Closest.Distance <= 0.f)
+	if (bKnown)
 	{
-		const bool bLeavingTheSurface = bMoving && Closest.Distance > -TouchTolerance && Closest.NormalOnB.dot(Delta) >= 0.f;
-		if (!bLeavingTheSurface)
+		// A shape that starts at the object's surface and stays within touching distance of the
+		// plane there, leaving the surface or sliding along it, cannot be held back by the
+		// object: a convex object lies wholly behind that plane. Bullet's own sweep would often
+		// report a hit at Time 0 here, and a sliding shape would stick.
+		const btScalar EndPlaneDistance = Closest.Distance + Closest.NormalOnB.dot(Delta);
+		if (bMoving && btFabs(Closest.Distance) <= TouchTolerance && EndPlaneDistance >= -TouchTolerance)
+		{
+			return true;
+		}
+		if (Closest.Distance <= 0.f)
 		{
 			ConsiderStartPenetration(Object, Closest.Distance, Closest.PointOnB, Closest.NormalOnB);
 			return true;
 		}
+		// The gap closes at most by the sweep's length.
+		if (!bMoving || Closest.Distance > Length + TieDistance)
+		{
+			return true;
+		}
 	}
-
-	// The gap closes at most by the sweep's length.
-	if (!bMoving || (bKnown && Closest.Distance > Length + TieDistance))
+	else if (!bMoving)
 	{
 		return true;
 	}
