@@ -167,9 +167,15 @@ public:
 	template <typename... ArgsType>
 	T& Emplace_GetRef(ArgsType&&... Args)
 	{
-		return Data[Emplace(std::forward<ArgsType>(Args)...)];
+		// Data is read only after Emplace, which may move the block.
+		const int32 Index = Emplace(std::forward<ArgsType>(Args)...);
+		return Data[Index];
 	}
-	T& Add_GetRef(const T& Item) { return Data[Emplace(Item)]; }
+	T& Add_GetRef(const T& Item)
+	{
+		const int32 Index = Emplace(Item);
+		return Data[Index];
+	}
 
 	// Adds the item unless an equal one is present; returns the index of either.
 	int32 AddUnique(const T& Item)
