@@ -63,11 +63,13 @@ public:
 	virtual bool SetObjectShape(FCollisionObjectHandle Object, const FCollisionShape& Shape) = 0;
 	virtual bool SetObjectSettings(FCollisionObjectHandle Object, const FCollisionObjectSettings& Settings) = 0;
 
-	// Sweeps Shape, rotated by Rotation, from Start to End and reports the first object that
-	// blocks it: one whose mutual response with the query (the query's channel and responses) is
-	// ECR_Block. Overlapping objects do not stop a sweep. A sweep that starts inside a blocking
-	// object hits it at Time 0, and so does a sweep from a point to itself. Of several objects hit
-	// at the same time, the one with the lowest handle wins. Returns OutHit.bBlockingHit.
+	// Sweeps Shape (as given, unscaled), rotated by Rotation, from Start to End and reports the
+	// first object that blocks it: one whose mutual response with the query (the query's channel
+	// and responses) is ECR_Block. Overlapping objects do not stop a sweep. A sweep that starts
+	// inside a blocking object hits it at Time 0; so a zero-length sweep finds what it stands in.
+	// A shape that starts touching a surface (within a hundredth of a unit) and moves off it or
+	// along it is not stopped by it. Of several objects hit at the same time, the one with the
+	// lowest handle wins. Returns OutHit.bBlockingHit.
 	virtual bool SweepSingle(FCollisionSweepHit& OutHit, const FVector& Start, const FVector& End, const FQuat& Rotation,
 		const FCollisionShape& Shape, ECollisionChannel QueryChannel, const FCollisionResponseContainer& QueryResponses,
 		FCollisionIgnoreFilter IgnoreFilter = FCollisionIgnoreFilter()) const = 0;
