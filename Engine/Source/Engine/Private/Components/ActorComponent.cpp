@@ -1,6 +1,7 @@
 // Ownership, registration with the world, play and ticking of UActorComponent.
 #include "Components/ActorComponent.h"
 
+#include "Collision/WorldOverlapTracker.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 

@@ -11,6 +11,7 @@
 #include "GameFramework/Controller.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
+#include "UObject/GarbageCollection.h"
 
 DEFINE_LOG_CATEGORY(LogSpawn);
 DEFINE_LOG_CATEGORY(LogWorld);
@@ -18,12 +19,15 @@ DEFINE_LOG_CATEGORY(LogWorld);
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 	, CollisionScene(CreateBulletCollisionScene())
-	, OverlapTracker(std::make_unique<FWorldOverlapTracker>(*CollisionScene))
+	, OverlapTracker(new FWorldOverlapTracker(*CollisionScene))
 	, TimerManager(std::make_unique<FTimerManager>())
 {
 }
 
-UWorld::~UWorld() = default;
+UWorld::~UWorld()
+{
+	delete OverlapTracker;
+}
 
 UWorld* UWorld::CreateWorld(FName WorldName, UGameInstance* OwningGameInstance)
 {

@@ -3,6 +3,7 @@
 
 #include "Collision/WorldOverlapTracker.h"
 #include "Components/ActorComponent.h"
+#include "Components/InputComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
 #include "Engine/World.h"

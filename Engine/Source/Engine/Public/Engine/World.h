@@ -7,6 +7,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "Templates/Casts.h"
 #include "UObject/WeakObjectPtrTemplates.h"
 #include "Templates/SubclassOf.h"
 #include "CollisionProfiles.h"
@@ -182,7 +183,8 @@ private:
 
 	FCollisionProfileRegistry CollisionProfiles;
 	std::unique_ptr<ICollisionScene> CollisionScene;
-	std::unique_ptr<FWorldOverlapTracker> OverlapTracker;
+	// Owned; behind a plain pointer so that this header need not see the tracker.
+	FWorldOverlapTracker* OverlapTracker = nullptr;
 	std::unique_ptr<FTimerManager> TimerManager;
 
 	FInputMappings InputMappings;

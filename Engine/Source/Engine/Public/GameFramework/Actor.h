@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
+#include "Templates/Casts.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Actor.generated.h"
@@ -80,7 +81,7 @@ public:
 	void K2_DestroyActor() { Destroy(); }
 
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
-	bool IsPendingKillPending() const { return bActorIsBeingDestroyed || IsPendingKill(); }
+	bool IsPendingKillPending() const { return bActorIsBeingDestroyed || IsGarbage(); }
 
 	bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
 	// Whether the actor came with its level rather than being spawned by gameplay.

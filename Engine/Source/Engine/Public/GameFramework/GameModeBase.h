@@ -8,6 +8,7 @@
 #include "Templates/SubclassOf.h"
 #include "GameModeBase.generated.h"
 
+class AController;
 class APawn;
 class APlayerController;
 class APlayerStart;
