@@ -14,6 +14,11 @@
 #   by nothing, so a plain static link would drop them: this writes a small link-fixup source
 #   into the program that calls each module's generated EmptyLinkFunctionForGeneratedCode<module>,
 #   which in turn references every generated file of that module.
+#
+# orbit_module_primary_source(<target>)
+#   Marks a module whose primary source declares it with IMPLEMENT_MODULE (or a game variant).
+#   Nothing references that source either, so programs that link the module through
+#   orbit_link_reflected also call its EmptyLinkFunctionForStaticInitialization<module>.
 
 # A module's generation runs after that of the modules whose manifests it reads. A dependency
 # that has no reflection of its own makes the tool stop with a message naming the missing
@@ -77,13 +82,19 @@ function(orbit_link_reflected target)
   set(text "// Written by the build: keeps the reflected modules' generated code in ${target}.\n")
   foreach(module ${ARGN})
     string(APPEND text "void EmptyLinkFunctionForGeneratedCode${module}();\n")
+    string(APPEND text "$<$<BOOL:$<TARGET_PROPERTY:${module},ORBIT_PRIMARY_SOURCE>>:void EmptyLinkFunctionForStaticInitialization${module}()$<SEMICOLON>\n>")
   endforeach()
   string(APPEND text "namespace { struct FLinkFixup { FLinkFixup() {\n")
   foreach(module ${ARGN})
     string(APPEND text "  EmptyLinkFunctionForGeneratedCode${module}();\n")
+    string(APPEND text "$<$<BOOL:$<TARGET_PROPERTY:${module},ORBIT_PRIMARY_SOURCE>>:  EmptyLinkFunctionForStaticInitialization${module}()$<SEMICOLON>\n>")
   endforeach()
   string(APPEND text "} } GLinkFixup; }\n")
   file(GENERATE OUTPUT ${fixup} CONTENT "${text}")
   target_sources(${target} PRIVATE ${fixup})
   target_link_libraries(${target} PRIVATE ${ARGN})
+endfunction()
+
+function(orbit_module_primary_source target)
+  set_target_properties(${target} PROPERTIES ORBIT_PRIMARY_SOURCE ON)
 endfunction()

@@ -721,10 +721,6 @@ private:
 			{
 				ParamFlags |= Param.Type.bConst ? (TPF_ConstParm | TPF_OutParm | TPF_ReferenceParm) : TPF_OutParm;
 				Flags |= TFF_HasOutParms;
-				if (!Param.Type.bConst && bEvent && Function.bConst)
-				{
-					Fail(Header, Param.Line, "const event '" + Function.Name + "' cannot have out parameters");
-				}
 			}
 			else if (Param.Type.bConst)
 			{

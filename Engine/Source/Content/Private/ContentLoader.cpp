@@ -165,6 +165,8 @@ namespace OrbitContent
 		// --- Config/ ------------------------------------------------------------------------
 
 		const char* const ConfigFiles[] = {"Collision.json", "Input.json", "Game.json"};
+		// Read by the launcher, not by the content loader (what the account of a play reports).
+		const char* const LauncherConfigFiles[] = {"Report.json"};
 
 		bool ReadConfigFile(FLoadState& State, const char* Name, const FParsedFile*& OutFile, FContentError& OutError)
 		{
@@ -200,10 +202,14 @@ namespace OrbitContent
 				{
 					bKnown |= FileName == Known;
 				}
+				for (const char* Known : LauncherConfigFiles)
+				{
+					bKnown |= FileName == Known;
+				}
 				if (!bKnown)
 				{
 					return FailAt(OutError, FString(TEXT("Config/")) + FString(FileName),
-						TEXT("expected only Collision.json, Input.json and Game.json in Config/"));
+						TEXT("expected only Collision.json, Input.json, Game.json and Report.json in Config/"));
 				}
 			}
 

@@ -55,6 +55,13 @@ namespace UECodeGen_Private
 				NewProperty = new FObjectProperty(Name, Flags, Params->Offset, PropertyClass, ArrayDim, ObjectFlags);
 				break;
 			}
+			case EPropertyGenFlags::WeakObject:
+			{
+				const auto* Params = static_cast<const FWeakObjectPropertyParams*>(Record);
+				UClass* PropertyClass = Params->ClassFunc ? Params->ClassFunc() : UObject::StaticClass();
+				NewProperty = new FWeakObjectProperty(Name, Flags, Params->Offset, PropertyClass, ArrayDim, ObjectFlags);
+				break;
+			}
 			case EPropertyGenFlags::Class:
 			{
 				const auto* Params = static_cast<const FClassPropertyParams*>(Record);

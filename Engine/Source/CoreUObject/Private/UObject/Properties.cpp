@@ -166,6 +166,30 @@ bool FClassProperty::AllowObjectValue(const UObject* Value) const
 	return Value->IsA(UClass::StaticClass()) && static_cast<const UClass*>(Value)->IsChildOf(MetaClass);
 }
 
+FWeakObjectProperty::FWeakObjectProperty(FName InName, EPropertyFlags InPropertyFlags, int32 InOffset, UClass* InPropertyClass,
+	int32 InArrayDim, EObjectFlags InObjectFlags)
+	: TProperty_WithValue(InName, InPropertyFlags, InOffset, sizeof(FWeakObjectPtr), InArrayDim, InObjectFlags), PropertyClass(InPropertyClass)
+{
+	checkf(InPropertyClass != nullptr, "Weak object property %s names no class", *InName.ToString());
+}
+
+bool FWeakObjectProperty::SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const
+{
+	if (Value && !Value->IsA(PropertyClass))
+	{
+		UE_LOG(LogClass, Warning, TEXT("Property %s cannot hold %s"), *GetName(), *Value->GetFullName());
+		return false;
+	}
+	SetPropertyValue(PropertyValueAddress, FWeakObjectPtr(Value));
+	return true;
+}
+
+void FWeakObjectProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue) const
+{
+	const UObject* Value = GetObjectPropertyValue(PropertyValue);
+	ValueStr += Value ? Value->GetPathName() : FString(TEXT("None"));
+}
+
 // ---- Structs ---------------------------------------------------------------------------------
 
 FStructProperty::FStructProperty(FName InName, EPropertyFlags InPropertyFlags, int32 InOffset, UScriptStruct* InStruct, int32 InArrayDim,

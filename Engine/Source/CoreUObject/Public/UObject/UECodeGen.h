@@ -83,6 +83,11 @@ namespace UECodeGen_Private
 		UClass* (*ClassFunc)();
 	};
 
+	struct FWeakObjectPropertyParams : FPropertyParamsBaseWithOffset
+	{
+		UClass* (*ClassFunc)();
+	};
+
 	struct FClassPropertyParams : FPropertyParamsBaseWithOffset
 	{
 		UClass* (*ClassFunc)();

@@ -10,6 +10,7 @@
 #include "UObject/Class.h"
 #include "UObject/NameTypes.h"
 #include "UObject/ObjectMacros.h"
+#include "UObject/WeakObjectPtr.h"
 
 class FReferenceCollector;
 
@@ -309,6 +310,23 @@ public:
 	UClass* MetaClass;
 
 	bool AllowObjectValue(const UObject* Value) const override;
+};
+
+// A TWeakObjectPtr to an object of PropertyClass. It holds no reference the garbage collector
+// needs to clear: it reads null by itself once the object is gone.
+class COREUOBJECT_API FWeakObjectProperty : public TProperty_WithValue<FWeakObjectPtr>
+{
+public:
+	FWeakObjectProperty(FName InName, EPropertyFlags InPropertyFlags, int32 InOffset, UClass* InPropertyClass, int32 InArrayDim = 1,
+		EObjectFlags InObjectFlags = RF_NoFlags);
+
+	UClass* PropertyClass;
+
+	UObject* GetObjectPropertyValue(const void* PropertyValueAddress) const { return GetPropertyValue(PropertyValueAddress).Get(); }
+	// Refuses (with a warning, returning false) an object that is not of PropertyClass.
+	bool SetObjectPropertyValue(void* PropertyValueAddress, UObject* Value) const;
+
+	void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
 };
 
 // A struct value, handled through the struct's native operations when it has them.

@@ -7,6 +7,7 @@
 #include "UObject/Object.h"
 #include "UObject/ObjectMacros.h"
 #include "Templates/Casts.h"
+#include "Templates/SubclassOf.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
 #include "Actor.generated.h"
