@@ -22,18 +22,28 @@ FContentTestProject::FContentTestProject()
 		   ("OrbitContentTest-" + std::to_string(getpid()) + "-" + std::to_string(Counter.fetch_add(1)));
 	Root = Base / "Project";
 
+	// The shooter's profile names on channels of the test's own naming, so that a test sees the
+	// configuration read rather than the shipped one copied.
 	Documents["Config/Collision.json"] = Parse(R"({
-		"channels": ["Ship", "Shot"],
+		"channels": ["Ship", "Enemy", "Shot", "EnemyShot", "Rock"],
 		"profiles": [
 			{ "name": "Test:Ship", "collisionEnabled": "QueryOnly", "objectType": "Ship",
-			  "defaultResponse": "Ignore", "responses": { "Shot": "Block", "Ship": "Overlap" } },
-			{ "name": "Test:Shot", "collisionEnabled": "QueryOnly", "objectType": "Shot",
-			  "defaultResponse": "Ignore", "responses": { "Ship": "Block" } }
+			  "defaultResponse": "Ignore", "responses": { "Enemy": "Overlap", "EnemyShot": "Block", "Rock": "Overlap" } },
+			{ "name": "Bullet:Player", "collisionEnabled": "QueryOnly", "objectType": "Shot",
+			  "defaultResponse": "Ignore", "responses": { "Enemy": "Block", "Rock": "Block" } },
+			{ "name": "Bullet:Enemy", "collisionEnabled": "QueryOnly", "objectType": "EnemyShot",
+			  "defaultResponse": "Ignore", "responses": { "Ship": "Block" } },
+			{ "name": "Enemy:General", "collisionEnabled": "QueryOnly", "objectType": "Enemy",
+			  "defaultResponse": "Ignore", "responses": { "Ship": "Overlap", "Shot": "Block", "Rock": "Overlap" } },
+			{ "name": "Hazard", "objectType": "Rock", "responses": { "Ship": "Overlap", "Enemy": "Overlap", "EnemyShot": "Ignore" } }
 		]
 	})");
 	Documents["Config/Input.json"] = Parse(R"({
-		"axes": { "MoveX": [ { "key": "A", "scale": -1.0 }, { "key": "D", "scale": 1.0 } ] },
-		"actions": { "Fire1": [ "SpaceBar" ] }
+		"axes": {
+			"MoveX": [ { "key": "A", "scale": -1.0 }, { "key": "D", "scale": 1.0 } ],
+			"MoveY": [ { "key": "W" }, { "key": "S", "scale": -0.5 } ]
+		},
+		"actions": { "Fire1": [ "SpaceBar", "LeftMouseButton" ], "Fire2": [ "LeftShift" ], "Jump": [ "J" ] }
 	})");
 	Documents["Config/Game.json"] = Parse(R"({ "defaultMap": "Maps/Test", "gameMode": "TestGameMode" })");
 
@@ -106,6 +116,11 @@ void FContentTestProject::Erase(const std::string& File, const std::string& Poin
 {
 	const FJson::json_pointer Path(Pointer);
 	Documents.at(File).at(Path.parent_pointer()).erase(Path.back());
+}
+
+std::string FContentTestProject::Text(const std::string& File) const
+{
+	return Documents.at(File).dump(2);
 }
 
 void FContentTestProject::SetRaw(const std::string& File, const std::string& Text)

@@ -27,6 +27,8 @@ public:
 	void Set(const std::string& File, const std::string& Pointer, const FJson& Value);
 	// Removes the value at Pointer.
 	void Erase(const std::string& File, const std::string& Pointer);
+	// The document of File as the project writes it, for a test that edits it as text.
+	std::string Text(const std::string& File) const;
 	// Replaces a file's document by raw text (for text that is not JSON).
 	void SetRaw(const std::string& File, const std::string& Text);
 	void Remove(const std::string& File);
