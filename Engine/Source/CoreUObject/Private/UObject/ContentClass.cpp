@@ -74,6 +74,16 @@ namespace
 	}
 }
 
+namespace UE::CoreUObject::Private
+{
+	void ReportRefusedContentDefault(const UClass* ContentClass, FName SubobjectName, FName PropertyName, const TCHAR* Reason)
+	{
+		const FString Target = SubobjectName.IsNone() ? PropertyName.ToString() : SubobjectName.ToString() + TEXT(".") + PropertyName.ToString();
+		UE_LOG(LogContentClass, Warning, TEXT("Content default %s of %s refused: %s"), *Target,
+			ContentClass ? *ContentClass->GetName() : TEXT("no class"), Reason);
+	}
+}
+
 FProperty* FindContentDefaultProperty(UClass* ContentClass, FName SubobjectName, FName PropertyName)
 {
 	UClass* TargetClass = ContentClass ? FindDefaultTargetClass(ContentClass, SubobjectName) : nullptr;

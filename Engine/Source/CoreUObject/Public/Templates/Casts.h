@@ -28,6 +28,20 @@ namespace UE::CoreUObject::Private
 	}
 
 	[[noreturn]] COREUOBJECT_API void CastCheckedFailed(const UObject* Src, const UClass* ToClass);
+
+	// The class object a cast to To tests against: the reflected side for a native interface.
+	template <typename To>
+	UClass* CastTargetClass()
+	{
+		if constexpr (CNativeInterface<To>)
+		{
+			return To::UClassType::StaticClass();
+		}
+		else
+		{
+			return To::StaticClass();
+		}
+	}
 }
 
 enum class ECastCheckedType : uint8
@@ -79,21 +93,16 @@ To* CastChecked(From* Src, ECastCheckedType CheckType = ECastCheckedType::NullCh
 	{
 		if (CheckType == ECastCheckedType::NullChecked)
 		{
-			UE::CoreUObject::Private::CastCheckedFailed(nullptr, nullptr);
+			// The message names the class that was wanted, so a null failure is as traceable as a
+			// wrong-class one.
+			UE::CoreUObject::Private::CastCheckedFailed(nullptr, UE::CoreUObject::Private::CastTargetClass<To>());
 		}
 		return nullptr;
 	}
 	To* Result = Cast<To>(Object);
 	if (!Result)
 	{
-		if constexpr (CNativeInterface<To>)
-		{
-			UE::CoreUObject::Private::CastCheckedFailed(Object, To::UClassType::StaticClass());
-		}
-		else
-		{
-			UE::CoreUObject::Private::CastCheckedFailed(Object, To::StaticClass());
-		}
+		UE::CoreUObject::Private::CastCheckedFailed(Object, UE::CoreUObject::Private::CastTargetClass<To>());
 	}
 	return Result;
 }

@@ -18,7 +18,8 @@ struct COREUOBJECT_API FWeakObjectPtr
 	// The object, or null when it is gone (or marked as garbage, unless bEvenIfPendingKill).
 	UObject* Get(bool bEvenIfPendingKill = false) const;
 	bool IsValid(bool bEvenIfPendingKill = false) const { return Get(bEvenIfPendingKill) != nullptr; }
-	// Once pointed at an object that is now destroyed.
+	// Once pointed at an object that is now destroyed or marked as garbage (a reset pointer is
+	// not stale).
 	bool IsStale() const;
 	void Reset()
 	{
