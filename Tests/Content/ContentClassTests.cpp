@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 namespace
 {
 	using FJson = FContentTestProject::FJson;
@@ -218,6 +222,42 @@ namespace
 		EXPECT_EQ(Theirs->Count, 70);
 		// Each load's child derives from its own load's base.
 		EXPECT_EQ(Theirs->GetClass()->GetSuperClass(), Other.FindContentClass(FName(TEXT("TestBase"))));
+	}
+
+	// Sprite objects live in the package beside the classes, under names the loader makes up
+	// from their paths. A class may still be called anything no other class is: here it takes
+	// the names the next sprite objects would get, which must then be found elsewhere.
+	TEST_F(FContentClasses, ClassNamesNeverClashWithSpriteObjects)
+	{
+		FContentTestProject EarlierFiles;
+		FContentProject Earlier;
+		ASSERT_TRUE(LoadContentProject(EarlierFiles, Earlier));
+		const std::string Seen = Earlier.FindSprite(TEXT("Sprites/Icon"))->GetName().GetStdString();
+		const std::size_t Underscore = Seen.rfind('_');
+		ASSERT_NE(Underscore, std::string::npos) << Seen;
+		const std::string Stem = Seen.substr(0, Underscore + 1);
+		const int Number = std::atoi(Seen.c_str() + Underscore + 1);
+		std::vector<std::string> Names;
+		for (int Next = Number; Next <= Number + 4; ++Next)
+		{
+			Names.push_back(Stem + std::to_string(Next));
+			Files.Set(Classes, "/classes/" + std::to_string(2 + Names.size()),
+				FJson{{"name", Names.back()}, {"parent", "ContentTestActor"}, {"properties", {{"Icon", "Sprites/Icon"}}}});
+		}
+		Load();
+		UPaperSprite* Icon = Project.FindSprite(TEXT("Sprites/Icon"));
+		ASSERT_NE(Icon, nullptr);
+		for (const std::string& Name : Names)
+		{
+			const FString ClassName(Name);
+			UClass* Class = Find(*ClassName);
+			ASSERT_NE(Class, nullptr) << Name;
+			EXPECT_EQ(Class->GetOuter(), Project.GetPackage());
+			EXPECT_NE(Icon->GetFName(), Class->GetFName());
+			AContentTestActor* Actor = SpawnTest(*ClassName);
+			ASSERT_NE(Actor, nullptr);
+			EXPECT_EQ(Actor->Icon, Icon);
+		}
 	}
 
 	TEST_F(FContentClasses, SpriteAssets)

@@ -159,6 +159,7 @@ namespace
 			"/classes/1/components/Sprite/SourceSprite", {"there is no such asset in Content/"}},
 		{"AssetThatIsAMap", SetValue(Classes, "/classes/1/properties/Icon", "Maps/Test"), Classes, "/classes/1/properties/Icon",
 			{"the asset path of a PaperSprite"}},
+		{"DefaultMapThatIsASprite", SetValue(Game, "/defaultMap", "Sprites/Icon"), Game, "/defaultMap", {"there is no such map"}},
 		{"UnknownParent", SetValue(Classes, "/classes/0/parent", "NoSuchActor"), Classes, "/classes/0/parent",
 			{"the name of a native class or of a content class", "found the string \"NoSuchActor\""}},
 		{"ParentLoop", SetValue(Classes, "/classes/0/parent", "TestChild"), Classes, "/classes/0/parent",
@@ -205,6 +206,15 @@ namespace
 			"/classes/0/components/Box/BoxExtnt", {"a property of BoxComponent", "the unknown property \"BoxExtnt\""}},
 		{"UnknownStructMember", SetValue(Classes, "/classes/1/properties/Turn/Yawn", 1), Classes, "/classes/1/properties/Turn/Yawn",
 			{"the unknown member \"Yawn\""}},
+		// Names compare without regard to letter case, so two spellings are one setting given twice.
+		{"PropertyNamedTwiceByLetterCase", SetValue(Classes, "/classes/0/properties/count", 9), Classes, "/classes/0/properties/count",
+			{"each property once", "Count"}},
+		{"ComponentNamedTwiceByLetterCase", SetValue(Classes, "/classes/0/components/box", FJson::parse(R"({ "BoxExtent": [1, 1, 1] })")),
+			Classes, "/classes/0/components/box", {"each component once", "Box"}},
+		{"StructMemberNamedTwiceByLetterCase", SetValue(Classes, "/classes/1/properties/Turn/yaw", 1), Classes,
+			"/classes/1/properties/Turn/yaw", {"each member once", "Yaw"}},
+		{"MapActorPropertyNamedTwiceByLetterCase", SetValue(Map, "/actors/1/properties/COUNT", 9), Map, "/actors/1/properties/COUNT",
+			{"each property once"}},
 		{"VisibleOnlyProperty", SetValue(Classes, "/classes/0/properties/ReadOnlyCount", 5), Classes,
 			"/classes/0/properties/ReadOnlyCount", {"a property that content may set", "ReadOnlyCount", "read-only to content"}},
 		{"PropertyWithoutEditFlags", SetValue(Classes, "/classes/0/properties/HiddenCount", 5), Classes,
@@ -310,6 +320,9 @@ namespace
 		{"ProfileWithoutObjectType", [](FContentTestProject& Project) { Project.Erase(Collision, "/profiles/0/objectType"); },
 			Collision, "/profiles/0", {"the key \"objectType\", which is missing"}},
 
+		{"ResponseChannelNamedTwiceByLetterCase", SetValue(Collision, "/profiles/0/responses/enemy", "Block"), Collision,
+			"/profiles/0/responses/enemy", {"each channel once", "Enemy"}},
+
 		// --- Input configuration ----------------------------------------------------------------
 		{"UnknownActionKey", SetValue(Input, "/actions/Fire1/0", "Spacebarr"), Input, "/actions/Fire1/0",
 			{"a key name such as", "the string \"Spacebarr\""}},
@@ -319,6 +332,10 @@ namespace
 		{"ActionKeyMappedTwice", SetValue(Input, "/actions/Fire1/1", "SpaceBar"), Input, "/actions/Fire1/1",
 			{"a key not mapped to this action before"}},
 		{"ActionWithoutKeys", SetValue(Input, "/actions/Jump", FJson::array()), Input, "/actions/Jump", {"a non-empty array of key names"}},
+		{"AxisNamedTwiceByLetterCase", SetValue(Input, "/axes/movex", FJson::parse(R"([ { "key": "A" } ])")), Input, "/axes/movex",
+			{"each axis once", "MoveX"}},
+		{"ActionNamedTwiceByLetterCase", SetValue(Input, "/actions/FIRE1", FJson::array({"F"})), Input, "/actions/FIRE1",
+			{"each action once", "Fire1"}},
 		{"InputWithUnknownKey", SetValue(Input, "/axis", FJson::object()), Input, "/axis", {"the unknown key \"axis\""}},
 	};
 
@@ -379,6 +396,41 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(Cases, FContentBadInput, ::testing::ValuesIn(BadInputCases),
 		[](const ::testing::TestParamInfo<FBadInputCase>& Info) { return std::string(Info.param.Name); });
+
+	// A NUL in a key or name would end it early in the C strings names are made from, so
+	// "Count<NUL>Extra" must not quietly set Count, nor "TestBase<NUL>Extra" name TestBase.
+	TEST(ContentBadInput, NamesWithNulCharactersAreRefused)
+	{
+		using namespace std::string_literals;
+		struct FNulCase
+		{
+			std::string File;
+			std::string Pointer;
+			FJson Value;
+			std::string Expected;
+		};
+		const FNulCase Cases[] = {
+			{Classes, "/classes/0/properties/Count\0Extra"s, 9, "the unknown property"},
+			{Classes, "/classes/0/components/Box\0Extra"s, FJson::object(), "the unknown component"},
+			{Classes, "/classes/1/properties/Turn/Yaw\0Extra"s, 1, "the unknown member"},
+			{Classes, "/classes/1/parent", "TestBase\0Extra"s, "a non-empty string without NUL characters"},
+			{Map, "/actors/0/name", "Start\0Extra"s, "a non-empty string without NUL characters"},
+		};
+		for (const FNulCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Pointer);
+			FContentTestProject Files;
+			Files.Set(Case.File, Case.Pointer, Case.Value);
+			const FString Folder = Files.Write();
+			const int32 ObjectsBefore = FUObjectArray::GetObjectArrayNumMinusAvailable();
+			FContentProject Project;
+			FContentError Error;
+			EXPECT_FALSE(FContentProject::Load(Folder, Project, Error));
+			EXPECT_EQ(FUObjectArray::GetObjectArrayNumMinusAvailable(), ObjectsBefore);
+			EXPECT_EQ(Error.File.GetStdString(), Case.File);
+			EXPECT_THAT(Error.Expected.GetStdString(), HasSubstr(Case.Expected));
+		}
+	}
 
 	TEST(ContentBadInput, MissingProjectFolderNamesIt)
 	{

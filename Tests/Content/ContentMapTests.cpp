@@ -124,6 +124,22 @@ namespace
 		EXPECT_NE(StaticFindObjectFast(nullptr, Other.Get(), FName(TEXT("Start"))), nullptr);
 	}
 
+	// A native class marked abstract cannot be placed, but a content class made from it can.
+	TEST_F(FContentMaps, ContentClassOfAnAbstractClassCanBePlaced)
+	{
+		Files.SetRaw("Content/Classes/Concrete.json",
+			R"({ "type": "Classes", "classes": [ { "name": "Concrete", "parent": "ContentTestAbstractActor" } ] })");
+		Files.Set(Map, "/actors/0/class", "Concrete");
+		Load();
+		FContentError Error;
+		TArray<AActor*> Actors;
+		ASSERT_TRUE(Project.OpenMap(*World, FString(), Error, &Actors)) << Error.ToString().GetStdString();
+		ASSERT_EQ(Actors.Num(), 3);
+		EXPECT_EQ(Actors[0]->GetClass(), Find(TEXT("Concrete")));
+		EXPECT_TRUE(Actors[0]->IsA(AContentTestAbstractActor::StaticClass()));
+		EXPECT_EQ(Actors[0]->GetFName(), FName(TEXT("Start")));
+	}
+
 	TEST_F(FContentMaps, UnknownMapLeavesTheWorldAlone)
 	{
 		Load();

@@ -155,17 +155,26 @@ namespace OrbitContent
 					{
 						return Field.Fail(OutError, TEXT("an object of channel names and responses"));
 					}
+					// Channel names ignore letter case: "Pawn" and "pawn" would be one channel
+					// answered twice, the later answer silently winning.
+					bool bAnswered[ECC_MAX] = {};
 					for (const auto& Item : Field->items())
 					{
 						const FJsonValue Response = Field.Child(Item.key());
 						ECollisionChannel Channel;
 						ECollisionResponse Value;
-						if (!Staging.FindChannel(FName(Item.key().c_str()), Channel))
+						if (!IsNameText(Item.key()) || !Staging.FindChannel(FName(Item.key().c_str()), Channel))
 						{
 							return Response.FailWith(OutError,
 								FString::Printf(TEXT("expected a built-in channel or one listed in \"channels\", found \"%s\""),
 									Item.key().c_str()));
 						}
+						if (bAnswered[Channel])
+						{
+							return Response.FailWith(OutError, FString::Printf(TEXT("expected each channel once, but \"%s\" names %s again"),
+																   Item.key().c_str(), *Staging.GetChannelName(Channel).ToString()));
+						}
+						bAnswered[Channel] = true;
 						if (!ReadResponse(Response, Value, OutError))
 						{
 							return false;

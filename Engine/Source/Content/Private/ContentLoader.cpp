@@ -28,6 +28,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -427,15 +428,23 @@ namespace OrbitContent
 			{
 				return Properties.Fail(OutError, TEXT("an object of property names and values"));
 			}
+			// Names ignore letter case, so "Speed" and "speed" are one property set twice.
+			std::vector<const FProperty*> Seen;
 			for (const auto& Item : Properties->items())
 			{
 				const FJsonValue Value = Properties.Child(Item.key());
-				const FProperty* Property = Item.key().empty() ? nullptr : OwnerClass->FindPropertyByName(FName(Item.key().c_str(), FNAME_Find));
+				const FProperty* Property = IsNameText(Item.key()) ? OwnerClass->FindPropertyByName(FName(Item.key().c_str(), FNAME_Find)) : nullptr;
 				if (!Property)
 				{
 					return Value.FailWith(OutError, FString::Printf(TEXT("expected a property of %s, found the unknown property \"%s\""),
 														*OwnerClass->GetName(), Item.key().c_str()));
 				}
+				if (std::find(Seen.begin(), Seen.end(), Property) != Seen.end())
+				{
+					return Value.FailWith(OutError, FString::Printf(TEXT("expected each property once, but \"%s\" names %s again"),
+														Item.key().c_str(), *Property->GetName()));
+				}
+				Seen.push_back(Property);
 				if (!CanContentSetProperty(Property))
 				{
 					return Value.FailWith(OutError,
@@ -474,10 +483,12 @@ namespace OrbitContent
 			}
 			// Content adds no components, so the native class's default object has them all.
 			const UObject* Defaults = NativeAncestor->GetDefaultObject();
+			std::vector<const UObject*> Seen;
 			for (const auto& Item : Components->items())
 			{
 				const FJsonValue Settings = Components.Child(Item.key());
-				UObject* Component = Item.key().empty() ? nullptr : Defaults->GetDefaultSubobjectByName(FName(Item.key().c_str(), FNAME_Find));
+				UObject* Component =
+					IsNameText(Item.key()) ? Defaults->GetDefaultSubobjectByName(FName(Item.key().c_str(), FNAME_Find)) : nullptr;
 				if (!Component)
 				{
 					TArray<UObject*> Subobjects;
@@ -485,6 +496,12 @@ namespace OrbitContent
 					return Settings.FailWith(OutError, FString::Printf(TEXT("expected a component of %s (%s), found the unknown component \"%s\""),
 														   *NativeAncestor->GetName(), *ListNames(Subobjects), Item.key().c_str()));
 				}
+				if (std::find(Seen.begin(), Seen.end(), Component) != Seen.end())
+				{
+					return Settings.FailWith(OutError, FString::Printf(TEXT("expected each component once, but \"%s\" names %s again"),
+														   Item.key().c_str(), *Component->GetName()));
+				}
+				Seen.push_back(Component);
 				if (!StageProperties(State, Component->GetClass(), Component->GetFName(), Settings, OutOverrides, OutError))
 				{
 					return false;
@@ -679,14 +696,11 @@ namespace OrbitContent
 		{
 			Data.Package = MakeFreshPackage();
 
-			for (const auto& Sprite : State.Sprites)
-			{
-				UPaperSprite* Object = CreateSpriteAsset(Sprite.second, Data.Package, Sprite.first);
-				State.SpriteObjects.emplace(Sprite.first, Object);
-				Data.Sprites.emplace(Sprite.first, Object);
-			}
-
-			// Every class first, then the defaults: a default may name a class made after its own.
+			// Every class first, then the sprites, then the defaults: a default may name a class
+			// made after its own. The classes take the package's names before the sprites do,
+			// because a class must have exactly the name content gave it (and load checked that
+			// no other class has it), while a sprite's object name is made up and only has to be
+			// unique: named first, a sprite could take a class's name and leave it unmakeable.
 			for (const int32 Index : State.CreationOrder)
 			{
 				FClassDecl& Decl = State.Classes[Index];
@@ -698,6 +712,12 @@ namespace OrbitContent
 					Data.ClassesByName.emplace(Decl.Name, Decl.Created);
 					Data.ContentClasses.Add(Decl.Created);
 				}
+			}
+			for (const auto& Sprite : State.Sprites)
+			{
+				UPaperSprite* Object = CreateSpriteAsset(Sprite.second, Data.Package, Sprite.first);
+				State.SpriteObjects.emplace(Sprite.first, Object);
+				Data.Sprites.emplace(Sprite.first, Object);
 			}
 			for (const int32 Index : State.CreationOrder)
 			{

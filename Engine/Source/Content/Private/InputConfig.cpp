@@ -4,6 +4,8 @@
 
 #include "InputKeyNames.h"
 
+#include <vector>
+
 namespace OrbitContent
 {
 	namespace
@@ -21,13 +23,25 @@ namespace OrbitContent
 			return true;
 		}
 
-		bool ReadMappingName(const FJsonValue& Group, const std::string& Key, FName& Out, FContentError& OutError)
+		// Names ignore letter case, so "MoveX" and "movex" would be one axis given twice, each
+		// list adding its keys (and their scales) to the other's.
+		bool ReadMappingName(const FJsonValue& Group, const std::string& Key, const TCHAR* Kind, std::vector<FName>& Seen, FName& Out,
+			FContentError& OutError)
 		{
-			if (Key.empty())
+			if (!IsNameText(Key))
 			{
-				return Group.Child(Key).FailWith(OutError, TEXT("expected a non-empty axis or action name"));
+				return Group.Child(Key).FailWith(OutError, FString::Printf(TEXT("expected a non-empty %s name without NUL characters"), Kind));
 			}
 			Out = FName(Key.c_str());
+			for (const FName& Earlier : Seen)
+			{
+				if (Earlier == Out)
+				{
+					return Group.Child(Key).FailWith(OutError, FString::Printf(TEXT("expected each %s once, but \"%s\" names %s again"), Kind,
+																   Key.c_str(), *Earlier.ToString()));
+				}
+			}
+			Seen.push_back(Out);
 			return true;
 		}
 	}
@@ -47,10 +61,11 @@ namespace OrbitContent
 			{
 				return Axes.Fail(OutError, TEXT("an object of axis names and their key lists"));
 			}
+			std::vector<FName> Seen;
 			for (const auto& Item : Axes->items())
 			{
 				FName AxisName;
-				if (!ReadMappingName(Axes, Item.key(), AxisName, OutError))
+				if (!ReadMappingName(Axes, Item.key(), TEXT("axis"), Seen, AxisName, OutError))
 				{
 					return false;
 				}
@@ -93,10 +108,11 @@ namespace OrbitContent
 			{
 				return Actions.Fail(OutError, TEXT("an object of action names and their key lists"));
 			}
+			std::vector<FName> Seen;
 			for (const auto& Item : Actions->items())
 			{
 				FName ActionName;
-				if (!ReadMappingName(Actions, Item.key(), ActionName, OutError))
+				if (!ReadMappingName(Actions, Item.key(), TEXT("action"), Seen, ActionName, OutError))
 				{
 					return false;
 				}

@@ -129,11 +129,20 @@ namespace OrbitContent
 		return true;
 	}
 
+	bool IsNameText(const std::string& Text)
+	{
+		return !Text.empty() && Text.find('\0') == std::string::npos;
+	}
+
 	bool ReadName(const FJsonValue& Value, FName& Out, FContentError& OutError)
 	{
 		if (!Value->is_string() || Value->get<std::string>().empty())
 		{
 			return Value.Fail(OutError, TEXT("a non-empty string"));
+		}
+		if (!IsNameText(Value->get<std::string>()))
+		{
+			return Value.Fail(OutError, TEXT("a non-empty string without NUL characters"));
 		}
 		Out = FName(Value->get<std::string>().c_str());
 		return true;

@@ -60,7 +60,10 @@ namespace OrbitContent
 	bool ExpectArray(const FJsonValue& Value, FContentError& OutError);
 
 	bool ReadString(const FJsonValue& Value, FString& Out, FContentError& OutError);
-	// A non-empty string made a name.
+	// Whether Text can become a name as it stands: not empty, and no NUL character, at which
+	// the name would otherwise end early and mean something else.
+	bool IsNameText(const std::string& Text);
+	// A non-empty string without NUL characters made a name.
 	bool ReadName(const FJsonValue& Value, FName& Out, FContentError& OutError);
 	bool ReadBool(const FJsonValue& Value, bool& Out, FContentError& OutError);
 	// A whole number within int32.

@@ -104,11 +104,21 @@ namespace OrbitContent
 			for (const auto& Item : Value->items())
 			{
 				const FJsonValue Element = Value.Child(Item.key());
-				const FProperty* Member = Property->Struct->FindPropertyByName(FName(Item.key().c_str(), FNAME_Find));
-				if (Item.key().empty() || !Member)
+				const FProperty* Member =
+					IsNameText(Item.key()) ? Property->Struct->FindPropertyByName(FName(Item.key().c_str(), FNAME_Find)) : nullptr;
+				if (!Member)
 				{
 					return Element.FailWith(OutError, FString::Printf(TEXT("expected a member of %s, found the unknown member \"%s\""),
 														  *Property->Struct->GetName(), Item.key().c_str()));
+				}
+				// Names ignore letter case, so "Yaw" and "yaw" are one member set twice.
+				for (const auto& Earlier : Out.Members)
+				{
+					if (Earlier.first == Member)
+					{
+						return Element.FailWith(OutError, FString::Printf(TEXT("expected each member once, but \"%s\" names %s.%s again"),
+															  Item.key().c_str(), *Property->Struct->GetName(), *Member->GetName()));
+					}
 				}
 				if (!CanContentSetProperty(Member))
 				{
