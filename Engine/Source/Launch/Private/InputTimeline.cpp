@@ -154,16 +154,27 @@ bool FInputTimeline::ParseJson(const FString& Text, const FString& SourceName, F
 				Events.push_back(FInputTimelineEvent{ Press.Up, Press.Key, false });
 			}
 		}
+		// A press may end at the very time the next press of its key begins, and the file need
+		// not list them in order: at equal times a key goes up before any goes down, so that
+		// touching presses leave the key held whichever way round they were written.
 		std::stable_sort(Events.begin(), Events.end(),
-			[](const FInputTimelineEvent& A, const FInputTimelineEvent& B) { return A.Time < B.Time; });
+			[](const FInputTimelineEvent& A, const FInputTimelineEvent& B)
+			{
+				if (A.Time != B.Time)
+				{
+					return A.Time < B.Time;
+				}
+				return !A.bDown && B.bDown;
+			});
 		for (const FInputTimelineEvent& Event : Events)
 		{
 			Timeline.Events.Add(Event);
 		}
 		return true;
 	}
-	catch (const FJson::parse_error& Error)
+	catch (const FJson::exception& Error)
 	{
+		// Syntax errors, and numbers too large for a double, which the parser refuses apart.
 		OutError = FString::Printf(TEXT("%s: malformed JSON: %s"), *SourceName, Error.what());
 	}
 	catch (const FTimelineError& Error)

@@ -14,14 +14,22 @@
 #include "UObject/Class.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
 namespace
 {
+	// A coordinate that rounds to zero reads as 0.0: a ship turned by half a circle lands a
+	// hair off its axis, and "-0.0" would only puzzle the reader.
+	double TidyCoordinate(double Value)
+	{
+		return std::fabs(Value) < 0.05 ? 0.0 : Value;
+	}
+
 	FString FormatPlace(const FVector& Place)
 	{
-		return FString::Printf(TEXT("(%.1f, %.1f)"), Place.X, Place.Y);
+		return FString::Printf(TEXT("(%.1f, %.1f)"), TidyCoordinate(Place.X), TidyCoordinate(Place.Y));
 	}
 
 	// Whole numbers without decimals, so int32 health reads as it is.
@@ -130,16 +138,17 @@ void FPlayAccount::EndStartOfPlay()
 	CloseContext(Context);
 }
 
-void FPlayAccount::OnActorSpawned(AActor* Actor)
+int32 FPlayAccount::Track(AActor* Actor)
 {
-	if (!bWatching || !Actor)
+	const int32 Existing = FindTracked(Actor);
+	if (Existing != INDEX_NONE || !Actor || Actor->IsPendingKillPending())
 	{
-		return;
+		return Existing;
 	}
 	const FReportedClass* Entry = Config.Find(Actor->GetClass());
 	if (!Entry)
 	{
-		return;
+		return INDEX_NONE;
 	}
 	FTracked New;
 	New.Actor = Actor;
@@ -153,6 +162,8 @@ void FPlayAccount::OnActorSpawned(AActor* Actor)
 	const int32 Index = Tracked.Add(std::move(New));
 	LiveIndex.Add(Actor, Index);
 
+	// The spawn belongs to the dispatch that is running (for an actor met inside its own spawn,
+	// the one that spawns it: the dispatch that met it is not on the stack yet).
 	FPending Pending;
 	Pending.Kind = EPendingKind::Spawn;
 	Pending.Tracked = Index;
@@ -164,6 +175,16 @@ void FPlayAccount::OnActorSpawned(AActor* Actor)
 	{
 		Announce(Tracked[Index], nullptr);
 	}
+	return Index;
+}
+
+void FPlayAccount::OnActorSpawned(AActor* Actor)
+{
+	if (!bWatching)
+	{
+		return;
+	}
+	Track(Actor);
 }
 
 void FPlayAccount::OnActorDestroyed(AActor* Actor)
@@ -172,7 +193,8 @@ void FPlayAccount::OnActorDestroyed(AActor* Actor)
 	{
 		return;
 	}
-	const int32 Index = FindTracked(Actor);
+	// A ship can go inside its own spawn, which then never completes: it is reported all the same.
+	const int32 Index = Track(Actor);
 	if (Index == INDEX_NONE)
 	{
 		return;
@@ -223,15 +245,21 @@ void FPlayAccount::OnDispatchBegin(const FWorldDispatch& Dispatch)
 	{
 		return;
 	}
+	const bool bBeginOverlap = Dispatch.Kind == FWorldDispatch::EKind::BeginOverlap && Dispatch.Component;
+	AActor* Acting = bBeginOverlap ? Dispatch.Component->GetOwner() : ResolveActingActor(Dispatch.Object);
+	// Components touch as they register, so an overlap can name a ship whose spawn is still
+	// running; it is tracked from here, before this dispatch goes on the stack.
+	const int32 ActingIndex = bBeginOverlap ? Track(Acting) : FindTracked(Acting);
+	const int32 Target = bBeginOverlap ? Track(Dispatch.OtherActor) : INDEX_NONE;
+
 	FContext& Context = Stack.Emplace_GetRef();
 	Context.Dispatch = Dispatch;
-	Context.Actor = ResolveActingActor(Dispatch.Object);
-	if (Dispatch.Kind == FWorldDispatch::EKind::BeginOverlap && Dispatch.Component)
+	Context.Actor = Acting;
+	Context.ActorTracked = ActingIndex;
+	if (bBeginOverlap)
 	{
-		Context.Actor = Dispatch.Component->GetOwner();
 		Context.OverlapOther = Dispatch.OtherActor;
 		Context.OverlapProfile = Dispatch.Component->GetCollisionProfileName().ToString();
-		const int32 Target = FindTracked(Dispatch.OtherActor);
 		if (Target != INDEX_NONE)
 		{
 			AddTarget(Context, Target, Context.OverlapProfile, false);
@@ -265,7 +293,7 @@ void FPlayAccount::OnSweepByProfile(FName ProfileName, bool bBlockingHit, const 
 	}
 	const int32 Sweeper = FindTracked(Context.Actor);
 	const bool bBulletSweep = Sweeper != INDEX_NONE && Tracked[Sweeper].Entry->Kind == EReportedKind::Bullet;
-	const int32 Target = FindTracked(HitActor);
+	const int32 Target = Track(HitActor);
 	if (Target != INDEX_NONE && Tracked[Target].Entry->Kind == EReportedKind::Ship)
 	{
 		AddTarget(Context, Target, ProfileName.ToString(), bBulletSweep);
@@ -315,7 +343,18 @@ void FPlayAccount::CloseContext(FContext& Context)
 
 void FPlayAccount::ReportHits(FContext& Context)
 {
-	const FString Dealer = DescribeActor(Context.Actor);
+	if (Context.Targets.Num() == 0)
+	{
+		return;
+	}
+	// The dealer may have gone in this very dispatch (a ram): its name is kept, and it is
+	// announced before its hits.
+	const int32 DealerIndex = Context.ActorTracked;
+	if (DealerIndex != INDEX_NONE && !Tracked[DealerIndex].bAnnounced)
+	{
+		AnnounceNow(DealerIndex, Context);
+	}
+	const FString Dealer = DealerIndex != INDEX_NONE ? Tracked[DealerIndex].Name : DescribeActor(Context.Actor);
 	for (const FTarget& Target : Context.Targets)
 	{
 		FTracked& Victim = Tracked[Target.Tracked];

@@ -114,8 +114,9 @@ bool FPlayReportConfig::ParseJson(const FString& Text, const FString& SourceName
 		ReadSection(Root, "ships", EReportedKind::Ship, Parsed);
 		ReadSection(Root, "bullets", EReportedKind::Bullet, Parsed);
 	}
-	catch (const FJson::parse_error& Error)
+	catch (const FJson::exception& Error)
 	{
+		// Syntax errors, and numbers too large for a double, which the parser refuses apart.
 		OutError = FString::Printf(TEXT("%s: malformed JSON: %s"), *SourceName, Error.what());
 		return false;
 	}

@@ -81,12 +81,20 @@ bool FPlaySession::Start()
 	{
 		return false;
 	}
+	// Checked before anything is said about the play, so a mistyped map never looks as if it
+	// had begun.
+	const FString MapPath = Options.MapName.IsEmpty() ? Project.GetDefaultMapPath() : Options.MapName;
+	if (!Project.FindMap(MapPath))
+	{
+		UE_LOG(LogLaunch, Error, TEXT("--map: expected the asset path of a map in %s/Content, such as the default \"%s\", found \"%s\""),
+			*ProjectDir, *Project.GetDefaultMapPath(), *MapPath);
+		return false;
+	}
 
 	World = UWorld::CreateWorld(FName(TEXT("PlayWorld")));
 	World->SetInputSource(&InputSource);
 	Account = std::make_unique<FPlayAccount>(*World, ReportConfig);
 
-	const FString MapPath = Options.MapName.IsEmpty() ? Project.GetDefaultMapPath() : Options.MapName;
 	UE_LOG(LogPlay, Display, TEXT("Playing %s for %.3f s at %.6f s a frame, seed %d, %s"), *MapPath, Options.Seconds,
 		Options.FixedDeltaSeconds, Options.Seed,
 		Timeline.Events.Num() > 0 ? *FString::Printf(TEXT("%d scripted key events"), Timeline.Events.Num())

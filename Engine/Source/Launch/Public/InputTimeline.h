@@ -24,7 +24,7 @@ struct FInputTimelineEvent
 
 struct FInputTimeline
 {
-	// By time; events at the same time keep the order of the file (a press's down before its up).
+	// By time; at the same time ups come before downs, and otherwise the order of the file.
 	TArray<FInputTimelineEvent> Events;
 
 	// Parses the JSON text of a timeline. SourceName names it in errors. On failure returns false

@@ -15,6 +15,11 @@
 //
 // Lines are written under LogPlay at the close of the dispatch they happened in, so a spawned
 // actor is reported where its spawner finally put it, and a hit before the death it causes.
+//
+// Components touch what they overlap as they register, inside the spawn, so a ship can hit,
+// be hit or go before its spawn returns (a spawn that then fails). Such a ship is reported
+// from the moment the account first meets it, as spawned by the dispatch that spawns it, at
+// the place it stood then.
 #pragma once
 
 #include "Containers/Array.h"
@@ -129,6 +134,8 @@ private:
 		FWorldDispatch Dispatch;
 		// The actor the dispatch acts for (see the header comment); null for the start of play.
 		AActor* Actor = nullptr;
+		// Its entry, when it is reported; kept so that it can be named after it has gone.
+		int32 ActorTracked = INDEX_NONE;
 		// The actor Actor touches in an overlap event, and the profile of its component.
 		AActor* OverlapOther = nullptr;
 		FString OverlapProfile;
@@ -137,6 +144,10 @@ private:
 	};
 
 	static AActor* ResolveActingActor(UObject* Object);
+	// The entry of a reported actor, made the first time the account meets the actor (its spawn,
+	// or an overlap, hit or end met while its spawn still runs); INDEX_NONE for an actor that is
+	// not reported or already gone.
+	int32 Track(AActor* Actor);
 	int32 FindTracked(const AActor* Actor) const;
 	FString DescribeActor(const AActor* Actor) const;
 	double ReadHealth(const FTracked& Tracked) const;
