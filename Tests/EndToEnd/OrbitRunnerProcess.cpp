@@ -131,6 +131,13 @@ namespace OrbitEndToEnd
 		bool bInSummary = false;
 		while (std::getline(Lines, Line))
 		{
+			// A log file carries each line with its category in front; the console shows the
+			// account's lines bare. Both are read the same.
+			static const std::string LogFilePrefix = "LogPlay: ";
+			if (Line.compare(0, LogFilePrefix.size(), LogFilePrefix) == 0)
+			{
+				Line.erase(0, LogFilePrefix.size());
+			}
 			std::smatch Match;
 			if (Line == "Summary")
 			{
@@ -215,6 +222,21 @@ namespace OrbitEndToEnd
 		return false;
 	}
 
+	std::string FContentClasses::FindCollisionProfile(const std::string& Class) const
+	{
+		std::string Current = Class;
+		for (int Depth = 0; Depth < 64 && !Current.empty(); ++Depth)
+		{
+			if (const auto It = CollisionProfile.find(Current); It != CollisionProfile.end())
+			{
+				return It->second;
+			}
+			const auto Parent = this->Parent.find(Current);
+			Current = Parent != this->Parent.end() ? Parent->second : std::string();
+		}
+		return std::string();
+	}
+
 	std::set<std::string> FContentClasses::ClassesDerivedFrom(const std::string& Base) const
 	{
 		std::set<std::string> Classes;
@@ -249,6 +271,11 @@ namespace OrbitEndToEnd
 				if (Class.contains("properties") && Class["properties"].contains("AIControllerClass"))
 				{
 					Classes.Controller[Name] = Class["properties"]["AIControllerClass"].get<std::string>();
+				}
+				if (Class.contains("components") && Class["components"].contains("Collision")
+					&& Class["components"]["Collision"].contains("CollisionProfileName"))
+				{
+					Classes.CollisionProfile[Name] = Class["components"]["Collision"]["CollisionProfileName"].get<std::string>();
 				}
 			}
 		}

@@ -78,15 +78,20 @@ namespace OrbitEndToEnd
 		const FShot* FindShot(const std::string& Bullet) const;
 	};
 
-	// Reads the account lines out of a run's output (other lines are ignored).
+	// Reads the account lines out of a run's output or its log file (other lines are ignored).
 	FAccount ParseAccount(const std::string& Output);
 
-	// What the shipped content declares: its content classes and their parents, and the class
-	// its "AIControllerClass" property names, if any.
+	// What the shipped content declares: its content classes and their parents, the class its
+	// "AIControllerClass" property names, and the profile it gives its "Collision" box, if any.
 	struct FContentClasses
 	{
 		std::map<std::string, std::string> Parent;
 		std::map<std::string, std::string> Controller;
+		std::map<std::string, std::string> CollisionProfile;
+
+		// The "Collision" profile the class has, its own or the nearest content parent's; empty
+		// when none of them sets one.
+		std::string FindCollisionProfile(const std::string& Class) const;
 
 		bool DerivesFrom(const std::string& Class, const std::string& Base) const;
 		// Content classes derived from Base.

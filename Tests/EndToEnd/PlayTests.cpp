@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 using namespace OrbitEndToEnd;
 
@@ -152,6 +153,7 @@ TEST(PlayEndToEnd, EnemyFireOrRammingDamagesThePlayer)
 	const FRunResult& Run = LongPlayRun();
 	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
 	const FAccount Account = ParseAccount(Run.Out);
+	const FContentClasses Content = ReadContentClasses(ProjectDir() + "/Content");
 	const FShip* Player = Account.FindPlayer();
 	ASSERT_NE(Player, nullptr);
 
@@ -163,10 +165,18 @@ TEST(PlayEndToEnd, EnemyFireOrRammingDamagesThePlayer)
 		{
 			continue;
 		}
+		SCOPED_TRACE(Hit.Dealer + " " + Hit.Profile);
+		// An enemy's bullet, or an enemy ship ramming with the profile its content gives its
+		// "Collision" box.
 		const FShot* Shot = Account.FindShot(Hit.Dealer);
 		const bool bEnemyBullet = Shot && Shot->Shooter != Player->Name && Hit.Profile == "Bullet:Enemy";
-		const bool bRam = Account.Ships.count(Hit.Dealer) && Hit.Profile == "Enemy:General";
-		EXPECT_TRUE(bEnemyBullet || bRam) << Hit.Dealer << " " << Hit.Profile;
+		const auto Dealer = Account.Ships.find(Hit.Dealer);
+		const bool bRam = Dealer != Account.Ships.end() && !Dealer->second.bPlayer
+			&& Hit.Profile == Content.FindCollisionProfile(Dealer->second.Class);
+		EXPECT_TRUE(bEnemyBullet || bRam);
+		// The player's ship takes damage from the enemy bullets' profile only, so a ram hurts it
+		// only when the rammer's box carries that profile.
+		EXPECT_EQ(Hit.Profile, "Bullet:Enemy");
 		// The player's health only goes down, hit by hit, from where it started.
 		EXPECT_EQ(Hit.From, LastHealth);
 		LastHealth = Hit.To;
@@ -176,8 +186,50 @@ TEST(PlayEndToEnd, EnemyFireOrRammingDamagesThePlayer)
 	EXPECT_EQ(std::stod(Account.Summary.at("player health")), LastHealth);
 }
 
+TEST(PlayEndToEnd, RamsOnThePlayerCountOnlyWithTheEnemyBulletProfile)
+{
+	// Every ship that goes on contact with the player did ram it; the ones whose box carries
+	// "Enemy:General" leave its health alone, the others take it down by their collision damage.
+	const FRunResult& Run = LongPlayRun();
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	const FAccount Account = ParseAccount(Run.Out);
+	const FContentClasses Content = ReadContentClasses(ProjectDir() + "/Content");
+	const FShip* Player = Account.FindPlayer();
+	ASSERT_NE(Player, nullptr);
+
+	int DamagingRams = 0;
+	for (const auto& [Name, Ship] : Account.Ships)
+	{
+		if (Ship.bPlayer || Ship.ContactWith != Player->Name)
+		{
+			continue;
+		}
+		SCOPED_TRACE(Name);
+		int RamHits = 0;
+		for (const FHit& Hit : Account.Hits)
+		{
+			if (Hit.Dealer == Name && Hit.Victim == Player->Name && Hit.Amount > 0.0)
+			{
+				++RamHits;
+			}
+		}
+		if (Content.FindCollisionProfile(Ship.Class) == "Bullet:Enemy")
+		{
+			EXPECT_EQ(RamHits, 1);
+			DamagingRams += RamHits;
+		}
+		else
+		{
+			EXPECT_EQ(RamHits, 0);
+		}
+	}
+	// The long play has the assassins reach the player.
+	EXPECT_GT(DamagingRams, 0);
+}
+
 TEST(PlayEndToEnd, SameSeedAndInputGiveTheSameLogByteForByteAnotherSeedAnother)
 {
+	// The event log is the --log file: every line of the run but the console's wall time.
 	const std::string First = TempPath("first.log");
 	const std::string Second = TempPath("second.log");
 	const std::string Other = TempPath("other.log");
@@ -210,6 +262,43 @@ TEST(PlayEndToEnd, SameSeedAndInputGiveTheSameLogByteForByteAnotherSeedAnother)
 	{
 		std::filesystem::remove(Path);
 	}
+}
+
+TEST(PlayEndToEnd, TheLogFileHoldsTheAccountTheConsoleShowsWithoutTheWallTime)
+{
+	// The event log of a run is its log file: the account's lines, under their category, and
+	// nothing that depends on the machine. The console shows the same lines and, last, the wall
+	// time.
+	const std::string LogPath = TempPath("play.log");
+	const FRunResult Run = RunOrbitRunner({ "--seconds", "10", "--log", LogPath });
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+
+	std::vector<std::string> Console;
+	{
+		std::istringstream Lines(Run.Out);
+		for (std::string Line; std::getline(Lines, Line);)
+		{
+			Console.push_back(Line);
+		}
+	}
+	ASSERT_FALSE(Console.empty());
+	EXPECT_EQ(Console.back().rfind("  wall time", 0), 0u) << Console.back();
+	Console.pop_back();
+
+	std::vector<std::string> Logged;
+	{
+		std::istringstream Lines(ReadFile(LogPath));
+		for (std::string Line; std::getline(Lines, Line);)
+		{
+			if (Line.rfind("LogPlay: ", 0) == 0)
+			{
+				Logged.push_back(Line.substr(9));
+			}
+		}
+	}
+	std::filesystem::remove(LogPath);
+	EXPECT_EQ(Logged, Console);
+	EXPECT_GT(ParseAccount(Run.Out).Shots.size(), 0u);
 }
 
 TEST(PlayEndToEnd, TheInputTimelineDrivesThePlayer)
@@ -280,6 +369,53 @@ TEST(PlayEndToEnd, BadInputIsRefusedWithAClearMessageAndNonZeroStatus)
 		EXPECT_EQ(Run.Out.find("Summary"), std::string::npos);
 	}
 	std::filesystem::remove(BadTimeline);
+}
+
+TEST(PlayEndToEnd, BadProjectFilesAreRefusedNamingTheFileAndThePlace)
+{
+	// A copy of the shipped project with one file spoilt at a time.
+	namespace fs = std::filesystem;
+	struct FCase
+	{
+		std::string File;
+		std::string From;
+		std::string To;
+		std::string Message;
+	};
+	const std::vector<FCase> Cases = {
+		{ "Content/Classes/Enemies.json", "\"Health\": 5,", "\"Helth\": 5,", "Content/Classes/Enemies.json: /classes/" },
+		{ "Content/Classes/Enemies.json", "\"classes\"", "\"classes\" [", "Content/Classes/Enemies.json" },
+		{ "Config/Collision.json", "\"Bullet:Enemy\"", "\"Bullet:Enemy\", \"bogus\": 1", "Config/Collision.json" },
+		{ "Config/Report.json", "\"BaseBullet\"", "\"NoSuchBullet\"", "Config/Report.json: /bullets/0/class" },
+		{ "Config/Report.json", "\"CurrentHealth\"", "\"NoSuchHealth\"", "Config/Report.json: /ships/0/health" },
+		{ "Demo/DemoInput.json", "\"SpaceBar\"", "\"NoSuchKey\"", "Demo/DemoInput.json: /presses/0/key" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.File + ": " + Case.To);
+		const std::string Copy = TempPath("project");
+		fs::remove_all(Copy);
+		fs::create_directories(Copy);
+		for (const char* Folder : { "Config", "Content", "Demo" })
+		{
+			fs::copy(ProjectDir() + "/" + Folder, Copy + "/" + Folder, fs::copy_options::recursive);
+		}
+		std::string Text = ReadFile(Copy + "/" + Case.File);
+		const size_t At = Text.find(Case.From);
+		ASSERT_NE(At, std::string::npos) << "the shipped file changed; update the case";
+		Text.replace(At, Case.From.size(), Case.To);
+		std::ofstream(Copy + "/" + Case.File, std::ios::binary | std::ios::trunc) << Text;
+
+		const FRunResult Run = RunOrbitRunner({ "--project", Copy, "--seconds", "1" });
+		fs::remove_all(Copy);
+		EXPECT_NE(Run.ExitCode, 0);
+		EXPECT_NE(Run.Err.find(Case.Message), std::string::npos) << Run.Err;
+		EXPECT_EQ(Run.Out.find("Summary"), std::string::npos) << Run.Out;
+	}
+
+	const FRunResult Missing = RunOrbitRunner({ "--project", TempPath("no-such-project") });
+	EXPECT_NE(Missing.ExitCode, 0);
+	EXPECT_NE(Missing.Err.find("expected a project folder"), std::string::npos) << Missing.Err;
 }
 
 TEST(PlayEndToEnd, HelpListsTheOptions)
