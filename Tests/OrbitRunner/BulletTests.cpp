@@ -219,14 +219,18 @@ TEST_F(BulletTest, BulletKeptAliveByContentFliesOnAndHitsAgain)
 	ASSERT_TRUE(Bullet.IsValid());
 	EXPECT_FALSE(Bullet->GetActorEnableCollision());
 
-	// Out of the way: the bullet flies on from where it stopped and hits the next one.
+	// Out of the way: the bullet flies on from where it stopped and hits the next one. Its
+	// capsule reaches the front face (270) at X 250, well inside the eighth step (235 to 260),
+	// not on a step's end, where touching and hitting would be a matter of rounding.
 	First->Destroy();
-	ADamageRecorder* Second = SpawnTarget(FVector(300.0f, 0.0f, 0.0f));
-	Tick(8);
+	ADamageRecorder* Second = SpawnTarget(FVector(290.0f, 0.0f, 0.0f));
+	Tick(7);
+	EXPECT_TRUE(Second->Hits.IsEmpty());
+	Tick(1);
 	ASSERT_EQ(Second->Hits.Num(), 1);
 	EXPECT_TRUE(Second->Hits[0].Source == TEXT("Bullet:Player"));
 	ASSERT_EQ(ExplodeLocations.size(), 2u);
-	EXPECT_NEAR(ExplodeLocations[1].X, 260.0f, 0.05f);
+	EXPECT_NEAR(ExplodeLocations[1].X, 250.0f, 0.05f);
 
 	// The lifetime timer went with the first explosion: nothing more explodes it.
 	Second->Destroy();

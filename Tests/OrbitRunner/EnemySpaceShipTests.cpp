@@ -103,18 +103,25 @@ TEST_F(EnemyShipTest, SourceOfTheDamageDoesNotMatter)
 
 TEST_F(EnemyShipTest, NativeOnDeathDestroysTheShip)
 {
-	TWeakObjectPtr<ABaseEnemySpaceShip> Ship(Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr)));
+	// A weak pointer reads as none the moment the ship is destroyed; the memory itself stays
+	// until the end of the frame, so the plain pointer may still be asked.
+	ABaseEnemySpaceShip* Ship = Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr));
+	ASSERT_NE(Ship, nullptr);
+	TWeakObjectPtr<ABaseEnemySpaceShip> WeakShip(Ship);
 	Ship->HandleDamage(5, NAME_None);
 	EXPECT_FALSE(Ship->IsActorBeingDestroyed());
 	Ship->HandleDamage(5, NAME_None);
 	EXPECT_TRUE(Ship->IsActorBeingDestroyed());
+	EXPECT_FALSE(WeakShip.IsValid());
 	Tick(1);
-	EXPECT_FALSE(Ship.IsValid());
+	EXPECT_FALSE(WeakShip.IsValid(true));
 }
 
 TEST_F(EnemyShipTest, TwoPlayerBulletsKillADefaultShip)
 {
 	ABaseEnemySpaceShip* Ship = Spawn<ABaseEnemySpaceShip>(MakeCountingEnemyClass(true), FVector(100.0f, 0.0f, 0.0f));
+	ASSERT_NE(Ship, nullptr);
+	TWeakObjectPtr<ABaseEnemySpaceShip> WeakShip(Ship);
 	UClass* Bullet = MakeBulletClass();
 	Spawn<ABaseBullet>(Bullet);
 	Tick(3);
@@ -123,19 +130,49 @@ TEST_F(EnemyShipTest, TwoPlayerBulletsKillADefaultShip)
 	Spawn<ABaseBullet>(Bullet);
 	Tick(3);
 	EXPECT_EQ(DeathCount, 1);
-	EXPECT_TRUE(Ship->IsActorBeingDestroyed());
+	// Destroyed by the hit, and freed with the end of that frame.
+	EXPECT_FALSE(WeakShip.IsValid(true));
 }
 
 TEST_F(EnemyShipTest, RammingADamageableActorHurtsItAndDestroysTheShip)
 {
 	ADamageRecorder* Target = SpawnTarget(FVector(0.0f, 0.0f, 0.0f));
-	TWeakObjectPtr<ABaseEnemySpaceShip> Ship(Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr), FVector(10.0f, 0.0f, 0.0f)));
-	Tick(1);
+	ABaseEnemySpaceShip* Ship = Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr), FVector(500.0f, 0.0f, 0.0f));
+	ASSERT_NE(Ship, nullptr);
+	TWeakObjectPtr<ABaseEnemySpaceShip> WeakShip(Ship);
+	EXPECT_TRUE(Target->Hits.IsEmpty());
+
+	// Flown into the target, as its pilot would: the ram comes with the move.
+	Ship->SetActorLocation(FVector(10.0f, 0.0f, 0.0f));
 	ASSERT_EQ(Target->Hits.Num(), 1);
 	EXPECT_EQ(Target->Hits[0].Damage, 5);
 	// The tag is the profile of the ship's own box.
 	EXPECT_TRUE(Target->Hits[0].Source == TEXT("Enemy:General"));
-	EXPECT_FALSE(Ship.IsValid());
+	EXPECT_TRUE(Ship->IsActorBeingDestroyed());
+
+	Tick(1);
+	EXPECT_FALSE(WeakShip.IsValid(true));
+	EXPECT_EQ(Target->Hits.Num(), 1);
+}
+
+TEST_F(EnemyShipTest, ShipSpawnedOntoADamageableActorRamsItWithinTheSpawn)
+{
+	ADamageRecorder* Target = SpawnTarget(FVector(0.0f, 0.0f, 0.0f));
+	const FVector Location(10.0f, 0.0f, 0.0f);
+	const FRotator Rotation = FRotator::ZeroRotator;
+
+	// The box begins to overlap as it is registered, so the ship rams and is gone before the
+	// spawn is done, and the spawn hands back nothing.
+	EXPECT_EQ(World->SpawnActor(MakeEnemyClass(nullptr), &Location, &Rotation), nullptr);
+	ASSERT_EQ(Target->Hits.Num(), 1);
+	EXPECT_EQ(Target->Hits[0].Damage, 5);
+	EXPECT_TRUE(Target->Hits[0].Source == TEXT("Enemy:General"));
+
+	Tick(1);
+	for (AActor* Actor : World->GetActors())
+	{
+		EXPECT_FALSE(Actor->IsA<ABaseEnemySpaceShip>());
+	}
 }
 
 TEST_F(EnemyShipTest, RamDamageAndTagFollowTheShipsCurrentSettings)
@@ -175,9 +212,17 @@ TEST_F(EnemyShipTest, OverlapHandlerIgnoresANullActor)
 TEST_F(EnemyShipTest, RammingThePlayerShipCostsTheShipButNotThePlayer)
 {
 	APlayerSpaceShip* Player = Spawn<APlayerSpaceShip>(MakePlayerShipClass(MakeBulletClass()));
-	TWeakObjectPtr<ABaseEnemySpaceShip> Ship(Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr), FVector(10.0f, 0.0f, 0.0f)));
+	ABaseEnemySpaceShip* Ship = Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr), FVector(500.0f, 0.0f, 0.0f));
+	ASSERT_NE(Player, nullptr);
+	ASSERT_NE(Ship, nullptr);
+	TWeakObjectPtr<ABaseEnemySpaceShip> WeakShip(Ship);
+
+	// The player ship only takes enemy bullets, yet the ram still costs the enemy its life.
+	Ship->SetActorLocation(FVector(10.0f, 0.0f, 0.0f));
+	EXPECT_TRUE(Ship->IsActorBeingDestroyed());
 	Tick(1);
-	EXPECT_FALSE(Ship.IsValid());
+	EXPECT_FALSE(WeakShip.IsValid(true));
+	EXPECT_FALSE(Player->IsActorBeingDestroyed());
 	EXPECT_FLOAT_EQ(Player->CurrentHealth, 100.0f);
 }
 
@@ -185,12 +230,20 @@ TEST_F(EnemyShipTest, RammingAnotherEnemyShipHurtsIt)
 {
 	UClass* Class = MakeCountingEnemyClass(false, OrbitTestProfiles::Rammer);
 	ABaseEnemySpaceShip* Standing = Spawn<ABaseEnemySpaceShip>(Class, FVector(0.0f, 0.0f, 0.0f));
+	ABaseEnemySpaceShip* Rammer = Spawn<ABaseEnemySpaceShip>(Class, FVector(500.0f, 0.0f, 0.0f));
+	ASSERT_NE(Standing, nullptr);
+	ASSERT_NE(Rammer, nullptr);
+	TWeakObjectPtr<ABaseEnemySpaceShip> WeakRammer(Rammer);
 	// The standing ship's own handler is unbound, so only the newcomer rams.
 	Standing->Collision->OnComponentBeginOverlap.Clear();
-	TWeakObjectPtr<ABaseEnemySpaceShip> Rammer(Spawn<ABaseEnemySpaceShip>(Class, FVector(10.0f, 0.0f, 0.0f)));
-	Tick(1);
+
+	Rammer->SetActorLocation(FVector(10.0f, 0.0f, 0.0f));
 	EXPECT_EQ(Standing->GetHealth(), 5);
-	EXPECT_FALSE(Rammer.IsValid());
+	EXPECT_EQ(DeathCount, 0);
+	EXPECT_TRUE(Rammer->IsActorBeingDestroyed());
+	Tick(1);
+	EXPECT_FALSE(WeakRammer.IsValid(true));
+	EXPECT_FALSE(Standing->IsActorBeingDestroyed());
 }
 
 TEST_F(EnemyShipTest, ShootFiresOneEnemyBulletBackwardsAtHalfSpeed)

@@ -363,11 +363,16 @@ TEST_F(PlayerShipTest, ShipDestroyedIsRaisedEveryTickWhileNoHealthIsLeft)
 
 TEST_F(PlayerShipTest, NativeShipDestroyedDestroysTheShip)
 {
-	TWeakObjectPtr<APlayerSpaceShip> Ship(SpawnPlayerShip());
+	// A weak pointer reads as none the moment the ship is destroyed; the memory itself stays
+	// until the end of the frame, so the plain pointer may still be asked.
+	APlayerSpaceShip* Ship = SpawnPlayerShip();
+	ASSERT_NE(Ship, nullptr);
+	TWeakObjectPtr<APlayerSpaceShip> WeakShip(Ship);
 	Ship->HandleDamage(100, FName(TEXT("Bullet:Enemy")));
 	EXPECT_TRUE(Ship->IsActorBeingDestroyed());
+	EXPECT_FALSE(WeakShip.IsValid());
 	Tick(1);
-	EXPECT_FALSE(Ship.IsValid());
+	EXPECT_FALSE(WeakShip.IsValid(true));
 }
 
 TEST_F(PlayerShipTest, NotANumberHealthCountsAsNone)
