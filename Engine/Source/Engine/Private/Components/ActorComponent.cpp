@@ -26,6 +26,10 @@ void UActorComponent::RegisterComponent()
 	WorldPrivate = Owner->GetWorld();
 	bRegistered = true;
 	OnRegister();
+	if (bAutoActivate && !bIsActive)
+	{
+		Activate();
+	}
 	if (Owner->HasActorBegunPlay() && !bHasBegunPlay)
 	{
 		BeginPlay();
@@ -46,6 +50,28 @@ void UActorComponent::UnregisterComponent()
 
 void UActorComponent::OnRegister()
 {
+}
+
+void UActorComponent::Activate()
+{
+	bIsActive = true;
+}
+
+void UActorComponent::Deactivate()
+{
+	bIsActive = false;
+}
+
+void UActorComponent::SetActive(bool bNewActive)
+{
+	if (bNewActive)
+	{
+		Activate();
+	}
+	else
+	{
+		Deactivate();
+	}
 }
 
 void UActorComponent::OnUnregister()

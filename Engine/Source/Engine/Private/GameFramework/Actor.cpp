@@ -275,7 +275,8 @@ void AActor::TickActorAndComponents(float DeltaSeconds)
 	for (int32 Index = 0; Index < OwnedComponents.Num() && !bActorIsBeingDestroyed; ++Index)
 	{
 		UActorComponent* Component = OwnedComponents[Index];
-		if (Component->PrimaryComponentTick.IsTickFunctionEnabled() && Component->IsRegistered() && Component->HasBegunPlay())
+		if (Component->PrimaryComponentTick.IsTickFunctionEnabled() && Component->IsActive() && Component->IsRegistered()
+			&& Component->HasBegunPlay())
 		{
 			Component->TickComponent(DeltaSeconds);
 		}

@@ -40,6 +40,15 @@ public:
 
 	bool HasBegunPlay() const { return bHasBegunPlay; }
 
+	// Whether the component switches itself on when it is registered; on unless a component
+	// asks to wait. Only an active component ticks; one that stays off waits for Activate.
+	uint32 bAutoActivate : 1 = true;
+
+	void Activate();
+	void Deactivate();
+	void SetActive(bool bNewActive);
+	bool IsActive() const { return bIsActive; }
+
 	// Per-frame step of a ticking component, run right after its actor's tick.
 	virtual void TickComponent(float DeltaTime);
 
@@ -63,4 +72,5 @@ private:
 	UWorld* WorldPrivate = nullptr;
 	uint32 bRegistered : 1 = false;
 	uint32 bHasBegunPlay : 1 = false;
+	uint32 bIsActive : 1 = false;
 };
