@@ -5,6 +5,7 @@
 #include "AssassinEnemyAI.h"
 #include "AvoidEnemyAI.h"
 #include "BaseBullet.h"
+#include "BaseCharacter.h"
 #include "BaseEnemyAI.h"
 #include "BaseEnemySpaceShip.h"
 #include "BaseHazardObject.h"
@@ -12,7 +13,10 @@
 #include "DamageInterface.h"
 #include "EnemySpawner.h"
 #include "FollowPlayerAI.h"
+#include "NewPlayerSpaceship.h"
 #include "OrbitRunnerGameModeBase.h"
+#include "PlatformerEnemyTemplate.h"
+#include "PlayerPlatformer.h"
 #include "PlayerSpaceShip.h"
 #include "ShiftEnemyAI.h"
 #include "ZigZagEnemyAI.h"
@@ -35,6 +39,7 @@ namespace
 
 	constexpr EFunctionFlags NativeEventPublic = FUNC_Native | FUNC_Event | FUNC_Public | FUNC_BlueprintEvent;
 	constexpr EFunctionFlags NativeEventProtected = FUNC_Native | FUNC_Event | FUNC_Protected | FUNC_BlueprintEvent;
+	constexpr EFunctionFlags ContentEvent = FUNC_Event | FUNC_Public | FUNC_BlueprintEvent;
 	constexpr EFunctionFlags OverlapHandlerFlags = FUNC_Final | FUNC_Native | FUNC_Public | FUNC_HasOutParms;
 
 	constexpr uint32 ActorRecordFlags = 0x00900080u;
@@ -61,6 +66,11 @@ namespace
 					CPF_ConstParm | CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ContainsInstancedReference | Public},
 			}};
 	}
+
+	// EditAnywhere, BlueprintReadWrite on a protected member.
+	constexpr EPropertyFlags ProtectedReadWrite = ReadWrite | CPF_Protected | Protected;
+	// EditAnywhere, BlueprintReadOnly on a protected member.
+	constexpr EPropertyFlags ProtectedReadOnly = ReadOnly | CPF_Protected | Protected;
 
 	FPropertyRow ShotDelayRow() { return {"ShotDelay", EPropertyKind::Float, "", ReadOnly | Public}; }
 
@@ -103,6 +113,31 @@ namespace
 				{"InPlatformer", false},
 				{"TimesUpgraded", 1},
 				{"Sprite", FSubobjectValue{"SpaceShipSprite", "PaperSpriteComponent"}},
+			}});
+
+		Rows.push_back({"BaseCharacter", &ABaseCharacter::StaticClass, ABaseCharacter::StaticClassFlags, "PaperCharacter",
+			ActorRecordFlags, 0, "Game", false, {"DamageInterface"}, &DamageInterfaceOffset<ABaseCharacter>,
+			{{"Fire1", ContentEvent, {}}, {"Fire2", ContentEvent, {}}, {"PlayerDeath", NativeEventPublic, {}}},
+			{"PlayerDeath"},
+			{
+				{"CurrentHealth", EPropertyKind::Float, "", ReadWrite | Public},
+				{"HealthBuff", EPropertyKind::Float, "", ReadWrite | Public},
+				{"CurrentInvincibilityLength", EPropertyKind::Float, "", ReadWrite | Public},
+				{"InvincibilityBuff", EPropertyKind::Float, "", ReadWrite | Public},
+				{"IsInvincible", EPropertyKind::Bool, "", ProtectedReadOnly},
+				{"MoveSpeed", EPropertyKind::Float, "", ProtectedReadOnly},
+				{"ShotDelay", EPropertyKind::Float, "", ProtectedReadOnly},
+				{"MaxHealth", EPropertyKind::Float, "", ProtectedReadOnly},
+			},
+			{
+				{"CurrentHealth", 100.0f},
+				{"HealthBuff", 0.0f},
+				{"CurrentInvincibilityLength", 0.1f},
+				{"InvincibilityBuff", 0.0f},
+				{"IsInvincible", false},
+				{"MoveSpeed", 100.0f},
+				{"ShotDelay", 0.3f},
+				{"MaxHealth", 100.0f},
 			}});
 
 		Rows.push_back(ControllerRow("BaseEnemyAI", &ABaseEnemyAI::StaticClass, ABaseEnemyAI::StaticClassFlags, {ShotDelayRow()},
@@ -179,6 +214,75 @@ namespace
 
 		Rows.push_back(ControllerRow("FollowPlayerAI", &AFollowPlayerAI::StaticClass, AFollowPlayerAI::StaticClassFlags,
 			{ShotDelayRow()}, {{"ShotDelay", 3.0f}}));
+
+		Rows.push_back({"NewPlayerSpaceship", &ANewPlayerSpaceship::StaticClass, ANewPlayerSpaceship::StaticClassFlags, "BaseCharacter",
+			ActorRecordFlags, 0, "Game", false, {}, nullptr, {}, {}, {}, {}});
+
+		Rows.push_back({"PlatformerEnemyTemplate", &APlatformerEnemyTemplate::StaticClass, APlatformerEnemyTemplate::StaticClassFlags,
+			"PaperCharacter", ActorRecordFlags, 0, "Game", false, {"DamageInterface"}, &DamageInterfaceOffset<APlatformerEnemyTemplate>,
+			{OnCollisionOverlapRow()},
+			{"OnCollisionOverlap"},
+			{
+				{"CurrentHealth", EPropertyKind::Int, "", ReadWrite | Public},
+				{"CollisionDamage", EPropertyKind::Int, "", ReadWrite | Public},
+				{"Collision", EPropertyKind::Object, "ShapeComponent", Component | Public},
+			},
+			{
+				{"CurrentHealth", 100},
+				{"CollisionDamage", 5},
+				{"Collision", FSubobjectValue{"Collision", "BoxComponent"}},
+			}});
+
+		Rows.push_back({"PlayerPlatformer", &APlayerPlatformer::StaticClass, APlayerPlatformer::StaticClassFlags, "BaseCharacter",
+			ActorRecordFlags, 0, "Game", false, {}, nullptr,
+			{{"WallJump", ContentEvent, {}}},
+			{},
+			{
+				{"IsMovingRight", EPropertyKind::BitFlag, "", ReadWrite | Public},
+				{"IsShooting", EPropertyKind::BitFlag, "", ReadWrite | Public},
+				{"IsClimbing", EPropertyKind::BitFlag, "", ReadWrite | Public},
+				{"Jumped", EPropertyKind::BitFlag, "", ReadWrite | Public},
+				{"WallJumped", EPropertyKind::BitFlag, "", ReadWrite | Public},
+				{"WallJumpDirection", EPropertyKind::Object, "ArrowComponent", Component | Private},
+				{"SideViewCameraComponent", EPropertyKind::Object, "CameraComponent", Component | Private},
+				{"CameraBoom", EPropertyKind::Object, "SpringArmComponent", Component | Private},
+				{"FB_IdleLeft", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_IdleRight", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_RunningLeft", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_RunningRight", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_JumpLeft", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_JumpRight", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_ShootLeft", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_ShootRight", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_Climb", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_WallJumpLeft", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_WallJumpRight", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_FallingLeft", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+				{"FB_FallingRight", EPropertyKind::Object, "PaperFlipbook", ProtectedReadWrite},
+			},
+			{
+				{"IsMovingRight", false},
+				{"IsShooting", false},
+				{"IsClimbing", false},
+				{"Jumped", false},
+				{"WallJumped", false},
+				{"WallJumpDirection", FSubobjectValue{"WallJumpDirection", "ArrowComponent"}},
+				{"SideViewCameraComponent", FSubobjectValue{"SideViewCamera", "CameraComponent"}},
+				{"CameraBoom", FSubobjectValue{"CameraBoom", "SpringArmComponent"}},
+				{"FB_IdleLeft", FNoneValue{}},
+				{"FB_IdleRight", FNoneValue{}},
+				{"FB_RunningLeft", FNoneValue{}},
+				{"FB_RunningRight", FNoneValue{}},
+				{"FB_JumpLeft", FNoneValue{}},
+				{"FB_JumpRight", FNoneValue{}},
+				{"FB_ShootLeft", FNoneValue{}},
+				{"FB_ShootRight", FNoneValue{}},
+				{"FB_Climb", FNoneValue{}},
+				{"FB_WallJumpLeft", FNoneValue{}},
+				{"FB_WallJumpRight", FNoneValue{}},
+				{"FB_FallingLeft", FNoneValue{}},
+				{"FB_FallingRight", FNoneValue{}},
+			}});
 
 		Rows.push_back({"PlayerSpaceShip", &APlayerSpaceShip::StaticClass, APlayerSpaceShip::StaticClassFlags, "Pawn", ActorRecordFlags,
 			0, "Game", false, {"DamageInterface"}, &DamageInterfaceOffset<APlayerSpaceShip>,
