@@ -137,7 +137,14 @@ bool UStruct::CompareScriptStruct(const void* A, const void* B) const
 
 void UStruct::CollectStructReferences(void* Data, FReferenceCollector& Collector) const
 {
-	ForEachProperty([Data, &Collector](FProperty* Property) {
+	// The garbage collector runs this on every surviving object each time, so it walks the
+	// properties directly rather than through ForEachProperty's callable; the order is the same.
+	if (SuperStruct)
+	{
+		SuperStruct->CollectStructReferences(Data, Collector);
+	}
+	for (FProperty* Property : Properties)
+	{
 		if (Property->ContainsObjectReference())
 		{
 			for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
@@ -145,7 +152,22 @@ void UStruct::CollectStructReferences(void* Data, FReferenceCollector& Collector
 				Property->CollectReferences(Property->ContainerPtrToValuePtr<void>(Data, Index), Collector);
 			}
 		}
-	});
+	}
+}
+
+bool UStruct::HasObjectReferenceProperty() const
+{
+	for (const UStruct* Struct = this; Struct; Struct = Struct->SuperStruct)
+	{
+		for (const FProperty* Property : Struct->Properties)
+		{
+			if (Property->ContainsObjectReference())
+			{
+				return true;
+			}
+		}
+	}
+	return false;
 }
 
 // ---- UFunction -------------------------------------------------------------------------------

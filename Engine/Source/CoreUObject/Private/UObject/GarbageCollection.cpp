@@ -5,9 +5,13 @@
 #include "UObject/CoreUObjectLog.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
+#include "UObject/UnrealType.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 DEFINE_LOG_CATEGORY(LogGarbage);
 
@@ -15,23 +19,215 @@ namespace
 {
 	int32 GNumCollectedLastTime = 0;
 
+	// Asked about every reference of every surviving object, nearly always about one that stays:
+	// an open-addressed table of the garbage's addresses answers in about one probe.
 	class FClearReferencesToGarbage final : public FReferenceCollector
 	{
 	public:
-		explicit FClearReferencesToGarbage(const std::unordered_set<const UObject*>& InGarbage) : Garbage(InGarbage) {}
+		explicit FClearReferencesToGarbage(const std::vector<UObject*>& Garbage)
+		{
+			size_t Size = 16;
+			while (Size < Garbage.size() * 4)
+			{
+				Size *= 2;
+			}
+			Table.assign(Size, nullptr);
+			Mask = Size - 1;
+			for (const UObject* Object : Garbage)
+			{
+				size_t Index = Hash(Object);
+				while (Table[Index] != nullptr && Table[Index] != Object)
+				{
+					Index = (Index + 1) & Mask;
+				}
+				Table[Index] = Object;
+			}
+		}
 
 		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override
 		{
 			(void)ReferencingObject;
-			if (Object && Garbage.count(Object))
+			if (Object && Contains(Object))
 			{
 				Object = nullptr;
 			}
 		}
 
 	private:
-		const std::unordered_set<const UObject*>& Garbage;
+		size_t Hash(const UObject* Object) const
+		{
+			return static_cast<size_t>((reinterpret_cast<uintptr_t>(Object) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & Mask;
+		}
+
+		bool Contains(const UObject* Object) const
+		{
+			for (size_t Index = Hash(Object);; Index = (Index + 1) & Mask)
+			{
+				if (Table[Index] == Object)
+				{
+					return true;
+				}
+				if (Table[Index] == nullptr)
+				{
+					return false;
+				}
+			}
+		}
+
+		std::vector<const UObject*> Table;
+		size_t Mask = 0;
 	};
+
+	// The properties of a class that hold object references, supers' first, in declaration order:
+	// what CollectStructReferences visits. Worked out once per class and collection instead of
+	// asking every property of every surviving object. The storage is kept from one collection
+	// to the next (emptied, not freed), so that a collection in steady state allocates nothing
+	// here.
+	class FReferencePropertyCache
+	{
+	public:
+		struct FSpan
+		{
+			FProperty* const* Begin;
+			FProperty* const* End;
+		};
+
+		FReferencePropertyCache()
+		{
+			FStorage& Storage = GetStorage();
+			Storage.Keys.assign(Storage.Keys.empty() ? 256 : Storage.Keys.size(), nullptr);
+			Storage.Ranges.resize(Storage.Keys.size());
+			Storage.Properties.clear();
+			Storage.NumClasses = 0;
+		}
+
+		// Valid until the next Get of a class not seen yet in this collection.
+		FSpan Get(const UClass* Class)
+		{
+			FStorage& Storage = GetStorage();
+			size_t Index = Find(Storage, Class);
+			if (Storage.Keys[Index] != Class)
+			{
+				if ((Storage.NumClasses + 1) * 2 > Storage.Keys.size())
+				{
+					Grow(Storage);
+					Index = Find(Storage, Class);
+				}
+				Storage.Keys[Index] = Class;
+				Storage.Ranges[Index].first = static_cast<uint32>(Storage.Properties.size());
+				AppendReferenceProperties(Class, Storage.Properties);
+				Storage.Ranges[Index].second = static_cast<uint32>(Storage.Properties.size());
+				++Storage.NumClasses;
+			}
+			FProperty* const* Data = Storage.Properties.data();
+			return FSpan{ Data + Storage.Ranges[Index].first, Data + Storage.Ranges[Index].second };
+		}
+
+	private:
+		struct FStorage
+		{
+			std::vector<const UClass*> Keys;
+			std::vector<std::pair<uint32, uint32>> Ranges;
+			std::vector<FProperty*> Properties;
+			size_t NumClasses = 0;
+		};
+
+		static FStorage& GetStorage()
+		{
+			// Collections run on the game thread only, one at a time.
+			static FStorage* Storage = new FStorage;
+			return *Storage;
+		}
+
+		static void AppendReferenceProperties(const UStruct* Struct, std::vector<FProperty*>& OutProperties)
+		{
+			if (const UStruct* Super = Struct->GetSuperStruct())
+			{
+				AppendReferenceProperties(Super, OutProperties);
+			}
+			for (FProperty* Property : Struct->GetOwnProperties())
+			{
+				if (Property->ContainsObjectReference())
+				{
+					OutProperties.push_back(Property);
+				}
+			}
+		}
+
+		static size_t Find(const FStorage& Storage, const UClass* Class)
+		{
+			const size_t Mask = Storage.Keys.size() - 1;
+			size_t Index = static_cast<size_t>((reinterpret_cast<uintptr_t>(Class) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & Mask;
+			while (Storage.Keys[Index] != nullptr && Storage.Keys[Index] != Class)
+			{
+				Index = (Index + 1) & Mask;
+			}
+			return Index;
+		}
+
+		static void Grow(FStorage& Storage)
+		{
+			const std::vector<const UClass*> OldKeys = Storage.Keys;
+			const std::vector<std::pair<uint32, uint32>> OldRanges = Storage.Ranges;
+			Storage.Keys.assign(OldKeys.size() * 2, nullptr);
+			Storage.Ranges.assign(OldKeys.size() * 2, {});
+			for (size_t Old = 0; Old < OldKeys.size(); ++Old)
+			{
+				if (OldKeys[Old] != nullptr)
+				{
+					const size_t Index = Find(Storage, OldKeys[Old]);
+					Storage.Keys[Index] = OldKeys[Old];
+					Storage.Ranges[Index] = OldRanges[Old];
+				}
+			}
+		}
+	};
+
+	// Both passes over the object array read every object, and the objects lie all over the
+	// heap: asking for what a pass will read some places ahead keeps it from waiting on each
+	// object in turn. Each step reads only what the step before brought in. Prefetching changes
+	// nothing but when memory arrives.
+	constexpr size_t HeaderDistance = 16;
+	constexpr size_t DependentDistance = 8;
+
+	void PrefetchHeaderAhead(const std::vector<FObjectSlot>& Slots, size_t Index)
+	{
+		if (Index + HeaderDistance < Slots.size())
+		{
+			__builtin_prefetch(Slots[Index + HeaderDistance].Object);
+		}
+	}
+
+	// The gathering pass walks each object's outers.
+	void PrefetchOuterAhead(const std::vector<FObjectSlot>& Slots, size_t Index)
+	{
+		if (Index + DependentDistance < Slots.size())
+		{
+			if (const UObjectBase* Object = Slots[Index + DependentDistance].Object)
+			{
+				__builtin_prefetch(Object->GetOuter());
+			}
+		}
+	}
+
+	// The clearing pass reads the object's reference properties.
+	void PrefetchReferencesAhead(const std::vector<FObjectSlot>& Slots, size_t Index, FReferencePropertyCache& Cache)
+	{
+		if (Index + DependentDistance >= Slots.size())
+		{
+			return;
+		}
+		const UObjectBase* Object = Slots[Index + DependentDistance].Object;
+		if (Object == nullptr || Object->GetClass() == nullptr)
+		{
+			return;
+		}
+		const FReferencePropertyCache::FSpan Properties = Cache.Get(Object->GetClass());
+		for (FProperty* const* Property = Properties.Begin; Property != Properties.End; ++Property)
+		{
+			__builtin_prefetch((*Property)->ContainerPtrToValuePtr<void>(Object));
+		}
+	}
 
 	std::vector<UObject*> LiveObjects()
 	{
@@ -78,10 +274,17 @@ void CollectGarbage()
 	std::unordered_set<const UObject*> GarbageSet;
 	for (;;)
 	{
+		const uint64 MarksBefore = System.NumGarbageMarks;
+		const int32 SerialBefore = System.LastSerialNumber;
 		std::vector<UObject*> NewGarbage;
-		for (UObject* Object : LiveObjects())
+		// The slots are read in place: these tests create no object. The cheap test of the
+		// flags goes first, since nearly every object passes it.
+		for (size_t Index = 0; Index < System.Slots.size(); ++Index)
 		{
-			if (!GarbageSet.count(Object) && !FObjectSystem::IsNeverCollected(Object) && IsGarbageByOuter(Object))
+			PrefetchHeaderAhead(System.Slots, Index);
+			PrefetchOuterAhead(System.Slots, Index);
+			UObject* Object = static_cast<UObject*>(System.Slots[Index].Object);
+			if (Object && IsGarbageByOuter(Object) && !GarbageSet.count(Object) && !FObjectSystem::IsNeverCollected(Object))
 			{
 				NewGarbage.push_back(Object);
 			}
@@ -104,6 +307,12 @@ void CollectGarbage()
 				checkf(Object->HasAnyFlags(RF_BeginDestroyed), "%s failed to route BeginDestroy", *Object->GetFullName());
 			}
 		}
+		// Only a mark or a new object (made inside something doomed) can add garbage, and the
+		// gathering has seen everything else; without either another pass would find nothing.
+		if (System.NumGarbageMarks == MarksBefore && System.LastSerialNumber == SerialBefore)
+		{
+			break;
+		}
 	}
 	GNumCollectedLastTime = static_cast<int32>(Garbage.size());
 	if (Garbage.empty())
@@ -112,15 +321,29 @@ void CollectGarbage()
 	}
 
 	// No surviving object may keep a pointer to what goes.
-	FClearReferencesToGarbage Collector(GarbageSet);
-	for (UObject* Object : LiveObjects())
+	FClearReferencesToGarbage Collector(Garbage);
+	FReferencePropertyCache ReferenceProperties;
+	for (size_t Index = 0; Index < System.Slots.size(); ++Index)
 	{
-		if (GarbageSet.count(Object))
+		PrefetchHeaderAhead(System.Slots, Index);
+		PrefetchReferencesAhead(System.Slots, Index, ReferenceProperties);
+		UObject* Object = static_cast<UObject*>(System.Slots[Index].Object);
+		// Everything gathered has begun its destruction, so the flag spares the set most lookups.
+		if (!Object || (Object->HasAnyFlags(RF_BeginDestroyed) && GarbageSet.count(Object)))
 		{
 			continue;
 		}
 		UClass* Class = Object->GetClass();
-		Class->CollectStructReferences(Object, Collector);
+		// As Class->CollectStructReferences(Object, Collector) does, from the cached list.
+		const FReferencePropertyCache::FSpan Properties = ReferenceProperties.Get(Class);
+		for (FProperty* const* PropertyIt = Properties.Begin; PropertyIt != Properties.End; ++PropertyIt)
+		{
+			FProperty* Property = *PropertyIt;
+			for (int32 ArrayIndex = 0; ArrayIndex < Property->ArrayDim; ++ArrayIndex)
+			{
+				Property->CollectReferences(Property->ContainerPtrToValuePtr<void>(Object, ArrayIndex), Collector);
+			}
+		}
 		if (Class->ClassAddReferencedObjects)
 		{
 			Class->ClassAddReferencedObjects(Object, Collector);

@@ -165,6 +165,7 @@ void UObject::MarkAsGarbage()
 {
 	checkf(!FObjectSystem::IsNeverCollected(this), "%s is never collected and cannot be marked as garbage", *GetFullName());
 	SetFlags(RF_MirroredGarbage);
+	++FObjectSystem::Get().NumGarbageMarks;
 }
 
 void UObject::ClearGarbage()

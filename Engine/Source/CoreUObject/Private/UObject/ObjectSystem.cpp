@@ -20,7 +20,18 @@ int32 FObjectSystem::RegisterObject(UObjectBase* Memory, const UObjectBase* Oute
 	if (!Name.IsNone())
 	{
 		ByOuterAndName.emplace(FObjectKey{ Outer, Name }, Memory);
-		ByName.emplace(Name, Memory);
+		// Lookups by name alone want objects directly inside a package, and packages are at the
+		// top. Objects further down (actors in a world, their components) stay out of that
+		// lookup, where thousands of equally named components would make every removal a long
+		// walk.
+		if (Outer == nullptr || Outer->GetOuter() == nullptr)
+		{
+			ByName.emplace(Name, Memory);
+		}
+		else
+		{
+			Slots[static_cast<size_t>(Index)].bMayBeInNameLookup = false;
+		}
 	}
 	return Index;
 }
@@ -33,13 +44,17 @@ void FObjectSystem::UnregisterObject(UObjectBase* Object)
 	{
 		ByOuterAndName.erase(It);
 	}
-	auto Range = ByName.equal_range(Name);
-	for (auto NameIt = Range.first; NameIt != Range.second; ++NameIt)
+	// Read from the slot: the outer may already be gone when its inner objects are freed.
+	if (Slots[static_cast<size_t>(Object->GetUniqueID())].bMayBeInNameLookup)
 	{
-		if (NameIt->second == Object)
+		auto Range = ByName.equal_range(Name);
+		for (auto NameIt = Range.first; NameIt != Range.second; ++NameIt)
 		{
-			ByName.erase(NameIt);
-			break;
+			if (NameIt->second == Object)
+			{
+				ByName.erase(NameIt);
+				break;
+			}
 		}
 	}
 	DefaultSubobjects.erase(Object);
@@ -140,6 +155,7 @@ int32 FUObjectArray::AllocateSlot(UObjectBase* Object)
 	Slot.Object = Object;
 	// Serial numbers are unique over the whole run, so a reused slot never matches an old pair.
 	Slot.SerialNumber = ++System.LastSerialNumber;
+	Slot.bMayBeInNameLookup = true;
 	++System.NumLiveObjects;
 	return Index;
 }

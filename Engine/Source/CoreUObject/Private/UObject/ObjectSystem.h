@@ -18,6 +18,9 @@ struct FObjectSlot
 {
 	UObjectBase* Object = nullptr;
 	int32 SerialNumber = 0;
+	// False once registration has left the object out of FObjectSystem::ByName, so that its
+	// removal need not look there.
+	bool bMayBeInNameLookup = true;
 };
 
 struct FObjectKey
@@ -65,8 +68,12 @@ struct FObjectSystem
 	std::vector<int32> FreeSlots;
 	int32 LastSerialNumber = 0;
 	int32 NumLiveObjects = 0;
+	// Calls of MarkAsGarbage so far: the collector's gathering repeats only when some came
+	// during its round.
+	uint64 NumGarbageMarks = 0;
 
-	// Lookups: by (outer, name), by name alone, and the objects inside each outer.
+	// Lookups: by (outer, name), by name alone (only objects whose outer is at the top, which
+	// are all that lookups by name alone look for), and the objects inside each outer.
 	std::unordered_map<FObjectKey, UObjectBase*, FObjectKeyHash> ByOuterAndName;
 	std::unordered_multimap<FName, UObjectBase*> ByName;
 	std::unordered_map<const UObjectBase*, std::vector<UObjectBase*>> DefaultSubobjects;

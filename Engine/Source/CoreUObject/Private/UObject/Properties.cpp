@@ -252,9 +252,7 @@ void FStructProperty::CollectReferences(void* Value, FReferenceCollector& Collec
 
 bool FStructProperty::ContainsObjectReference() const
 {
-	bool bContains = false;
-	Struct->ForEachProperty([&bContains](FProperty* Member) { bContains = bContains || Member->ContainsObjectReference(); });
-	return bContains;
+	return Struct->HasObjectReferenceProperty();
 }
 
 // ---- Arrays ----------------------------------------------------------------------------------

@@ -85,6 +85,8 @@ public:
 	virtual bool CompareScriptStruct(const void* A, const void* B) const;
 	// Clears, in memory laid out as this struct, every reference the predicate picks.
 	void CollectStructReferences(void* Data, FReferenceCollector& Collector) const;
+	// Whether any property of this struct or its supers holds an object reference.
+	bool HasObjectReferenceProperty() const;
 
 protected:
 	UStruct* SuperStruct = nullptr;
