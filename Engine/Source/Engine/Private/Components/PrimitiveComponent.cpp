@@ -145,8 +145,13 @@ void UPrimitiveComponent::RecreateCollisionState()
 
 void UPrimitiveComponent::UpdateCollisionObjectTransform()
 {
+	// The handle first: most moved primitives (sprites without a collision box) have no object.
+	if (!CollisionObject.IsSet())
+	{
+		return;
+	}
 	UWorld* World = GetWorld();
-	if (World == nullptr || !CollisionObject.IsSet())
+	if (World == nullptr)
 	{
 		return;
 	}

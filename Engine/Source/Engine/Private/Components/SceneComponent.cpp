@@ -4,6 +4,8 @@
 #include "Collision/WorldOverlapTracker.h"
 #include "GameFramework/Actor.h"
 
+#include <cstring>
+
 DEFINE_LOG_CATEGORY_STATIC(LogSceneComponent, Log, All);
 
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative);
@@ -130,7 +132,23 @@ FTransform USceneComponent::GetParentToWorld() const
 
 FTransform USceneComponent::GetRelativeTransform() const
 {
-	return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	return FTransform(GetRelativeQuat(), RelativeLocation, RelativeScale3D);
+}
+
+const FQuat& USceneComponent::GetRelativeQuat() const
+{
+	// Every move recomputes the world transform of the component and of everything attached
+	// below, most with a relative rotation that has not changed: converting it again each time
+	// would be the dearest part of a move. Content writes RelativeRotation directly, so the
+	// cache is checked against the rotator itself, bit for bit (a zero's sign changes the
+	// quaternion's).
+	if (!bRelativeQuatCached || std::memcmp(&RelativeQuatSource, &RelativeRotation, sizeof(FRotator)) != 0)
+	{
+		RelativeQuatSource = RelativeRotation;
+		RelativeQuatCache = RelativeRotation.Quaternion();
+		bRelativeQuatCached = true;
+	}
+	return RelativeQuatCache;
 }
 
 void USceneComponent::UpdateComponentToWorld()

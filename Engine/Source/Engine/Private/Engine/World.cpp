@@ -10,11 +10,99 @@
 #include "GameFramework/Actor.h"
 #include "GameFramework/Controller.h"
 #include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerController.h"
 #include "UObject/GarbageCollection.h"
 
 DEFINE_LOG_CATEGORY(LogSpawn);
 DEFINE_LOG_CATEGORY(LogWorld);
+
+namespace
+{
+	// Asks for an object's memory ahead of use: its first lines, and no more than a tick reads.
+	void PrefetchObject(const UObject* Object)
+	{
+		if (Object == nullptr)
+		{
+			return;
+		}
+		const int32 Size = FMath::Min(Object->GetClass()->GetPropertiesSize(), 768);
+		const char* Bytes = reinterpret_cast<const char*>(Object);
+		for (int32 Offset = 0; Offset < Size; Offset += 64)
+		{
+			__builtin_prefetch(Bytes + Offset);
+		}
+	}
+}
+
+// The actors of a level lie all over the heap, and a tick reaches from each actor into its
+// components: waiting for each of those in turn would be most of a frame's cost. So the tick
+// loop asks for the memory of the actors a few places ahead, in steps, each of which reads only
+// what the step before brought in: the actor's first line, then the actor and its component
+// list, then the components, then the list of what hangs below the root (a move walks it). In
+// the controllers' pass it is the pawn's memory that the tick reaches into instead; in the
+// other pass the controllers, which do not tick there, are left alone. It changes nothing but
+// when memory arrives.
+void UWorld::PrefetchForTick(const TArray<AActor*>& List, int32 Index, int32 NumActors, bool bControllerPass) const
+{
+	constexpr int32 ActorDistance = 12;
+	constexpr int32 ComponentListDistance = 8;
+	constexpr int32 ComponentDistance = 4;
+	constexpr int32 ChildListDistance = 2;
+	if (Index + ActorDistance < NumActors)
+	{
+		__builtin_prefetch(List[Index + ActorDistance]);
+	}
+	if (Index + ComponentListDistance < NumActors)
+	{
+		const AActor* Actor = List[Index + ComponentListDistance];
+		PrefetchObject(Actor);
+		if (!bControllerPass && !Actor->bIsController)
+		{
+			__builtin_prefetch(Actor->OwnedComponents.GetData());
+		}
+	}
+	if (Index + ComponentDistance < NumActors)
+	{
+		const AActor* Actor = List[Index + ComponentDistance];
+		if (!bControllerPass && !Actor->bIsController)
+		{
+			for (const UActorComponent* Component : Actor->OwnedComponents)
+			{
+				PrefetchObject(Component);
+			}
+		}
+		else if (bControllerPass && Actor->bIsController)
+		{
+			if (const APawn* Pawn = static_cast<const AController*>(Actor)->GetPawn())
+			{
+				PrefetchObject(Pawn);
+				__builtin_prefetch(Pawn->OwnedComponents.GetData());
+			}
+		}
+	}
+	if (Index + ChildListDistance < NumActors)
+	{
+		const AActor* Actor = List[Index + ChildListDistance];
+		if (!bControllerPass && !Actor->bIsController)
+		{
+			if (const USceneComponent* Root = Actor->GetRootComponent())
+			{
+				__builtin_prefetch(Root->GetAttachChildren().GetData());
+			}
+		}
+		else if (bControllerPass && Actor->bIsController)
+		{
+			if (const APawn* Pawn = static_cast<const AController*>(Actor)->GetPawn())
+			{
+				for (const UActorComponent* Component : Pawn->OwnedComponents)
+				{
+					PrefetchObject(Component);
+				}
+			}
+		}
+	}
+}
 
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
@@ -116,6 +204,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 		Actor->bIsController = Actor->IsA<AController>();
 		Actor->bWasPlacedInWorld = SpawnParameters.bPlacedInWorld;
 		Actors.Add(Actor);
+		if (Actor->bIsController)
+		{
+			Controllers.Add(Actor);
+		}
 
 		if (USceneComponent* Root = Actor->GetRootComponent(); Root != nullptr && (Location != nullptr || Rotation != nullptr))
 		{
@@ -246,13 +338,19 @@ void UWorld::Tick(float DeltaSeconds)
 
 		// 2. Actors: controllers first, then the rest, each in spawn order. Only the actors
 		// there when the step starts take part: later ones first tick next frame.
+		// The controllers come from their own list (the actors' in spawn order), so that their
+		// pass need not look at every actor.
 		const int32 NumActorsToTick = Actors.Num();
+		const int32 NumControllersToTick = Controllers.Num();
 		for (int32 Pass = 0; Pass < 2; ++Pass)
 		{
 			const bool bControllers = Pass == 0;
-			for (int32 Index = 0; Index < NumActorsToTick; ++Index)
+			const TArray<AActor*>& List = bControllers ? Controllers : Actors;
+			const int32 NumToTick = bControllers ? NumControllersToTick : NumActorsToTick;
+			for (int32 Index = 0; Index < NumToTick; ++Index)
 			{
-				AActor* Actor = Actors[Index];
+				PrefetchForTick(List, Index, NumToTick, bControllers);
+				AActor* Actor = List[Index];
 				if ((bool)Actor->bIsController == bControllers && !Actor->IsActorBeingDestroyed()
 					&& Actor->HasActorBegunPlay() && Actor->PrimaryActorTick.IsTickFunctionEnabled())
 				{
@@ -279,6 +377,7 @@ void UWorld::RemoveDestroyedActors()
 	if (bHasDestroyedActors)
 	{
 		Actors.RemoveAll([](const AActor* Actor) { return Actor->IsActorBeingDestroyed(); });
+		Controllers.RemoveAll([](const AActor* Actor) { return Actor->IsActorBeingDestroyed(); });
 		bHasDestroyedActors = false;
 	}
 	PlayerControllers.RemoveAll([](const TWeakObjectPtr<APlayerController>& Entry)

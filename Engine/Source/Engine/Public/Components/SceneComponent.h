@@ -135,6 +135,8 @@ private:
 	FTransform GetParentToWorld() const;
 	void PropagateTransform(ETeleportType Teleport);
 	bool IsAttachedBelow(const USceneComponent* Other) const;
+	// RelativeRotation as a quaternion, converted again only when the rotator changed.
+	const FQuat& GetRelativeQuat() const;
 
 	// The rotator the world rotation was last set from or worked out as, for WorldQuatCache.
 	FRotator WorldRotatorCache;
@@ -144,4 +146,9 @@ private:
 	FName AttachSocketName;
 	TArray<USceneComponent*> AttachChildren;
 	FTransform ComponentToWorld;
+
+	// The rotator RelativeQuatCache was converted from.
+	mutable FRotator RelativeQuatSource;
+	mutable FQuat RelativeQuatCache;
+	mutable bool bRelativeQuatCached = false;
 };

@@ -172,11 +172,14 @@ public:
 
 private:
 	void RemoveDestroyedActors();
+	void PrefetchForTick(const TArray<AActor*>& List, int32 Index, int32 NumActors, bool bControllerPass) const;
 	bool SweepWithQuery(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
 		ECollisionChannel QueryChannel, const FCollisionResponseContainer& QueryResponses,
 		const FCollisionShape& CollisionShape) const;
 
 	TArray<AActor*> Actors;
+	// The controllers among Actors, in the same order; they tick first.
+	TArray<AActor*> Controllers;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;
 	AGameModeBase* GameMode = nullptr;
 	UGameInstance* OwningGameInstance = nullptr;
