@@ -15,6 +15,11 @@
 // That refill is timed apart from the tick. Ships are tough enough to outlast the run, so the
 // field stays the same from frame to frame, and a ship that leaves the field at -X comes back
 // at the other side.
+//
+// A world's frame reads some 35,000 objects spread over the heap (the actors, their components,
+// and every object again in the garbage collector's pass), where raw Bullet reads one compact
+// tree. Other work on the machine that competes for its caches and memory slows the first far
+// more than the second, so the ratio means most when the machine is otherwise quiet.
 #include "AllocationCounter.h"
 #include "BenchRatio.h"
 #include "RawBulletBaseline.h"
