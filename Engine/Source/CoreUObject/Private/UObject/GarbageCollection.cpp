@@ -9,8 +9,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 DEFINE_LOG_CATEGORY(LogGarbage);
@@ -19,70 +18,90 @@ namespace
 {
 	int32 GNumCollectedLastTime = 0;
 
-	// Asked about every reference of every surviving object, nearly always about one that stays:
-	// an open-addressed table of the garbage's addresses answers in about one probe.
+	// The set of the objects a collection gathers: asked whether an object is in it once for
+	// every object and every reference of every surviving object, nearly always about one that
+	// is not. An open-addressed table of addresses answers in about one probe, and its storage
+	// is kept from one collection to the next.
+	class FObjectAddressSet
+	{
+	public:
+		void Reset()
+		{
+			Table.assign(Table.empty() ? 256 : Table.size(), nullptr);
+			Num = 0;
+		}
+
+		void Insert(const UObject* Object)
+		{
+			if ((Num + 1) * 2 > Table.size())
+			{
+				Grow();
+			}
+			size_t Index = Find(Object);
+			if (Table[Index] == nullptr)
+			{
+				Table[Index] = Object;
+				++Num;
+			}
+		}
+
+		bool Contains(const UObject* Object) const
+		{
+			return Table[Find(Object)] == Object;
+		}
+
+	private:
+		size_t Find(const UObject* Object) const
+		{
+			const size_t Mask = Table.size() - 1;
+			size_t Index = static_cast<size_t>((reinterpret_cast<uintptr_t>(Object) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & Mask;
+			while (Table[Index] != nullptr && Table[Index] != Object)
+			{
+				Index = (Index + 1) & Mask;
+			}
+			return Index;
+		}
+
+		void Grow()
+		{
+			std::vector<const UObject*> Old;
+			Old.swap(Table);
+			Table.assign(Old.size() * 2, nullptr);
+			for (const UObject* Object : Old)
+			{
+				if (Object != nullptr)
+				{
+					Table[Find(Object)] = Object;
+				}
+			}
+		}
+
+		std::vector<const UObject*> Table;
+		size_t Num = 0;
+	};
+
 	class FClearReferencesToGarbage final : public FReferenceCollector
 	{
 	public:
-		explicit FClearReferencesToGarbage(const std::vector<UObject*>& Garbage)
-		{
-			size_t Size = 16;
-			while (Size < Garbage.size() * 4)
-			{
-				Size *= 2;
-			}
-			Table.assign(Size, nullptr);
-			Mask = Size - 1;
-			for (const UObject* Object : Garbage)
-			{
-				size_t Index = Hash(Object);
-				while (Table[Index] != nullptr && Table[Index] != Object)
-				{
-					Index = (Index + 1) & Mask;
-				}
-				Table[Index] = Object;
-			}
-		}
+		explicit FClearReferencesToGarbage(const FObjectAddressSet& InGarbage) : Garbage(InGarbage) {}
 
 		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override
 		{
 			(void)ReferencingObject;
-			if (Object && Contains(Object))
+			if (Object && Garbage.Contains(Object))
 			{
 				Object = nullptr;
 			}
 		}
 
 	private:
-		size_t Hash(const UObject* Object) const
-		{
-			return static_cast<size_t>((reinterpret_cast<uintptr_t>(Object) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & Mask;
-		}
-
-		bool Contains(const UObject* Object) const
-		{
-			for (size_t Index = Hash(Object);; Index = (Index + 1) & Mask)
-			{
-				if (Table[Index] == Object)
-				{
-					return true;
-				}
-				if (Table[Index] == nullptr)
-				{
-					return false;
-				}
-			}
-		}
-
-		std::vector<const UObject*> Table;
-		size_t Mask = 0;
+		const FObjectAddressSet& Garbage;
 	};
 
 	// The properties of a class that hold object references, supers' first, in declaration order:
 	// what CollectStructReferences visits. Worked out once per class and collection instead of
 	// asking every property of every surviving object. The storage is kept from one collection
-	// to the next (emptied, not freed), so that a collection in steady state allocates nothing
-	// here.
+	// to the next (emptied, not freed).
 	class FReferencePropertyCache
 	{
 	public:
@@ -92,9 +111,17 @@ namespace
 			FProperty* const* End;
 		};
 
-		FReferencePropertyCache()
+		struct FStorage
 		{
-			FStorage& Storage = GetStorage();
+			std::vector<const UClass*> Keys;
+			std::vector<std::pair<uint32, uint32>> Ranges;
+			std::vector<FProperty*> Properties;
+			size_t NumClasses = 0;
+		};
+
+		explicit FReferencePropertyCache(FStorage& InStorage)
+			: Storage(InStorage)
+		{
 			Storage.Keys.assign(Storage.Keys.empty() ? 256 : Storage.Keys.size(), nullptr);
 			Storage.Ranges.resize(Storage.Keys.size());
 			Storage.Properties.clear();
@@ -104,7 +131,6 @@ namespace
 		// Valid until the next Get of a class not seen yet in this collection.
 		FSpan Get(const UClass* Class)
 		{
-			FStorage& Storage = GetStorage();
 			size_t Index = Find(Storage, Class);
 			if (Storage.Keys[Index] != Class)
 			{
@@ -124,20 +150,6 @@ namespace
 		}
 
 	private:
-		struct FStorage
-		{
-			std::vector<const UClass*> Keys;
-			std::vector<std::pair<uint32, uint32>> Ranges;
-			std::vector<FProperty*> Properties;
-			size_t NumClasses = 0;
-		};
-
-		static FStorage& GetStorage()
-		{
-			// Collections run on the game thread only, one at a time.
-			static FStorage* Storage = new FStorage;
-			return *Storage;
-		}
 
 		static void AppendReferenceProperties(const UStruct* Struct, std::vector<FProperty*>& OutProperties)
 		{
@@ -164,6 +176,8 @@ namespace
 			}
 			return Index;
 		}
+
+		FStorage& Storage;
 
 		static void Grow(FStorage& Storage)
 		{
@@ -229,6 +243,43 @@ namespace
 		}
 	}
 
+	// What a collection works in, kept for the next one so that a collection in steady state
+	// allocates next to nothing. A collection started from inside another (by a BeginDestroy)
+	// gets scratch of its own.
+	struct FCollectionScratch
+	{
+		std::vector<UObject*> Garbage;
+		std::vector<UObject*> NewGarbage;
+		FObjectAddressSet GarbageSet;
+		FReferencePropertyCache::FStorage ReferenceProperties;
+	};
+
+	FCollectionScratch* GSpareScratch = nullptr;
+
+	class FBorrowedScratch
+	{
+	public:
+		FBorrowedScratch() : Scratch(GSpareScratch ? std::exchange(GSpareScratch, nullptr) : new FCollectionScratch) {}
+		~FBorrowedScratch()
+		{
+			if (GSpareScratch == nullptr)
+			{
+				GSpareScratch = Scratch;
+			}
+			else
+			{
+				delete Scratch;
+			}
+		}
+		FBorrowedScratch(const FBorrowedScratch&) = delete;
+		FBorrowedScratch& operator=(const FBorrowedScratch&) = delete;
+
+		FCollectionScratch* operator->() const { return Scratch; }
+
+	private:
+		FCollectionScratch* Scratch;
+	};
+
 	std::vector<UObject*> LiveObjects()
 	{
 		std::vector<UObject*> Objects;
@@ -270,13 +321,17 @@ void CollectGarbage()
 
 	// Gather, and let every doomed object start its destruction. BeginDestroy may mark more
 	// objects, so gather again until nothing new turns up.
-	std::vector<UObject*> Garbage;
-	std::unordered_set<const UObject*> GarbageSet;
+	const FBorrowedScratch Scratch;
+	std::vector<UObject*>& Garbage = Scratch->Garbage;
+	std::vector<UObject*>& NewGarbage = Scratch->NewGarbage;
+	FObjectAddressSet& GarbageSet = Scratch->GarbageSet;
+	Garbage.clear();
+	GarbageSet.Reset();
 	for (;;)
 	{
 		const uint64 MarksBefore = System.NumGarbageMarks;
 		const int32 SerialBefore = System.LastSerialNumber;
-		std::vector<UObject*> NewGarbage;
+		NewGarbage.clear();
 		// The slots are read in place: these tests create no object. The cheap test of the
 		// flags goes first, since nearly every object passes it.
 		for (size_t Index = 0; Index < System.Slots.size(); ++Index)
@@ -284,7 +339,7 @@ void CollectGarbage()
 			PrefetchHeaderAhead(System.Slots, Index);
 			PrefetchOuterAhead(System.Slots, Index);
 			UObject* Object = static_cast<UObject*>(System.Slots[Index].Object);
-			if (Object && IsGarbageByOuter(Object) && !GarbageSet.count(Object) && !FObjectSystem::IsNeverCollected(Object))
+			if (Object && IsGarbageByOuter(Object) && !GarbageSet.Contains(Object) && !FObjectSystem::IsNeverCollected(Object))
 			{
 				NewGarbage.push_back(Object);
 			}
@@ -296,7 +351,7 @@ void CollectGarbage()
 		for (UObject* Object : NewGarbage)
 		{
 			Object->SetFlags(RF_MirroredGarbage);
-			GarbageSet.insert(Object);
+			GarbageSet.Insert(Object);
 			Garbage.push_back(Object);
 		}
 		for (UObject* Object : NewGarbage)
@@ -321,15 +376,15 @@ void CollectGarbage()
 	}
 
 	// No surviving object may keep a pointer to what goes.
-	FClearReferencesToGarbage Collector(Garbage);
-	FReferencePropertyCache ReferenceProperties;
+	FClearReferencesToGarbage Collector(GarbageSet);
+	FReferencePropertyCache ReferenceProperties(Scratch->ReferenceProperties);
 	for (size_t Index = 0; Index < System.Slots.size(); ++Index)
 	{
 		PrefetchHeaderAhead(System.Slots, Index);
 		PrefetchReferencesAhead(System.Slots, Index, ReferenceProperties);
 		UObject* Object = static_cast<UObject*>(System.Slots[Index].Object);
 		// Everything gathered has begun its destruction, so the flag spares the set most lookups.
-		if (!Object || (Object->HasAnyFlags(RF_BeginDestroyed) && GarbageSet.count(Object)))
+		if (!Object || (Object->HasAnyFlags(RF_BeginDestroyed) && GarbageSet.Contains(Object)))
 		{
 			continue;
 		}
