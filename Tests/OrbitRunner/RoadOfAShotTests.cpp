@@ -1,6 +1,6 @@
 // A whole exchange of fire in a test world, with nothing stubbed: the real frame, timers and
-// collision carry a shot from the player's button to the enemy ship's death, and an enemy shot
-// back into the player ship.
+// collision carry a shot from the player's button to the enemy ship's death, an enemy shot back
+// into the player ship, and enemy ships ramming it.
 #include "OrbitTestWorld.h"
 
 #include "BaseBullet.h"
@@ -171,4 +171,51 @@ TEST_F(RoadOfAShotTest, PlayerFireKillsTheEnemyAndTheEnemysShotHurtsThePlayer)
 		EXPECT_FALSE(Actor->IsA<ABaseEnemySpaceShip>()) << *Actor->GetName();
 	}
 	EXPECT_FALSE(World->GetTimerManager().IsTimerActive(EnemyFire));
+}
+
+TEST_F(RoadOfAShotTest, EnemyShipsRammingThePlayerShipGoAndOnlyAnEnemyTaggedRamHurtsIt)
+{
+	APlayerSpaceShip* Player = Spawn<APlayerSpaceShip>(MakePlayerShipClass(MakeBulletClass()));
+	ASSERT_NE(Player, nullptr);
+	SpawnPlayer(Player);
+
+	struct FCase
+	{
+		const TCHAR* BoxProfile;
+		float HealthAfter;
+	};
+	// The player ship takes damage tagged as enemy fire only: a ship whose box carries the
+	// general enemy profile dies on the ram for nothing, one tagged like an enemy bullet hurts
+	// it by its collision damage (5).
+	const FCase Cases[] = {
+		{TEXT("Enemy:General"), 100.0f},
+		{TEXT("Bullet:Enemy"), 95.0f},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.BoxProfile);
+		Recorder.EnemyDestroyedAt.clear();
+		ABaseEnemySpaceShip* Rammer =
+			Spawn<ABaseEnemySpaceShip>(MakeEnemyClass(nullptr, 45.0f, FName(Case.BoxProfile)), FVector(300.0f, 0.0f, 0.0f));
+		ASSERT_NE(Rammer, nullptr);
+		TWeakObjectPtr<ABaseEnemySpaceShip> WeakRammer(Rammer);
+
+		// Flown straight at the player, 50 units a frame, as a homing pilot would.
+		double RammedAt = -1.0;
+		for (int32 Step = 1; Step <= 8 && WeakRammer.IsValid(); ++Step)
+		{
+			Rammer->SetActorLocation(FVector(300.0f - 50.0f * Step, 0.0f, 0.0f));
+			if (Rammer->IsActorBeingDestroyed())
+			{
+				RammedAt = Now();
+			}
+			Tick(1);
+		}
+		EXPECT_GE(RammedAt, 0.0) << "the rammer reached the player ship without touching it";
+		EXPECT_FALSE(WeakRammer.IsValid(true));
+		EXPECT_EQ(Recorder.EnemyDestroyedAt.size(), 1u);
+		EXPECT_FLOAT_EQ(Player->CurrentHealth, Case.HealthAfter);
+		EXPECT_FALSE(Player->IsActorBeingDestroyed());
+	}
+	EXPECT_TRUE(Recorder.Hits.empty()) << "no bullet took part";
 }
