@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,11 @@ namespace
 		void HandleObjectReference(UObject*& Object, const UObject* ReferencingObject) override
 		{
 			(void)ReferencingObject;
+			Clear(Object);
+		}
+
+		void Clear(UObject*& Object) const
+		{
 			if (Object && Garbage.Contains(Object))
 			{
 				Object = nullptr;
@@ -98,24 +104,41 @@ namespace
 		const FObjectAddressSet& Garbage;
 	};
 
-	// The properties of a class that hold object references, supers' first, in declaration order:
+	// Where a class's objects hold object references, supers' first, in declaration order:
 	// what CollectStructReferences visits. Worked out once per class and collection instead of
-	// asking every property of every surviving object. The storage is kept from one collection
-	// to the next (emptied, not freed).
+	// asking every property of every surviving object. A plain object pointer (or a TArray of
+	// them) is checked in place, which is all its CollectReferences would do through two
+	// virtual calls per reference; any other kind of property is asked itself. The storage is
+	// kept from one collection to the next (emptied, not freed).
+	struct FReferenceEntry
+	{
+		enum class EKind : uint8
+		{
+			Pointer,
+			PointerArray,
+			Property,
+		};
+
+		// The array property for PointerArray, the property to ask for Property.
+		FProperty* Property;
+		uint32 Offset;
+		EKind Kind;
+	};
+
 	class FReferencePropertyCache
 	{
 	public:
 		struct FSpan
 		{
-			FProperty* const* Begin;
-			FProperty* const* End;
+			const FReferenceEntry* Begin;
+			const FReferenceEntry* End;
 		};
 
 		struct FStorage
 		{
 			std::vector<const UClass*> Keys;
 			std::vector<std::pair<uint32, uint32>> Ranges;
-			std::vector<FProperty*> Properties;
+			std::vector<FReferenceEntry> Entries;
 			size_t NumClasses = 0;
 		};
 
@@ -124,7 +147,7 @@ namespace
 		{
 			Storage.Keys.assign(Storage.Keys.empty() ? 256 : Storage.Keys.size(), nullptr);
 			Storage.Ranges.resize(Storage.Keys.size());
-			Storage.Properties.clear();
+			Storage.Entries.clear();
 			Storage.NumClasses = 0;
 		}
 
@@ -140,28 +163,51 @@ namespace
 					Index = Find(Storage, Class);
 				}
 				Storage.Keys[Index] = Class;
-				Storage.Ranges[Index].first = static_cast<uint32>(Storage.Properties.size());
-				AppendReferenceProperties(Class, Storage.Properties);
-				Storage.Ranges[Index].second = static_cast<uint32>(Storage.Properties.size());
+				Storage.Ranges[Index].first = static_cast<uint32>(Storage.Entries.size());
+				AppendReferenceEntries(Class, Storage.Entries);
+				Storage.Ranges[Index].second = static_cast<uint32>(Storage.Entries.size());
 				++Storage.NumClasses;
 			}
-			FProperty* const* Data = Storage.Properties.data();
+			const FReferenceEntry* Data = Storage.Entries.data();
 			return FSpan{ Data + Storage.Ranges[Index].first, Data + Storage.Ranges[Index].second };
 		}
 
 	private:
+		// Only these two kinds are known to collect exactly the one pointer they hold; a kind
+		// derived from them might do more, so it is asked itself.
+		static bool IsPlainObjectPointer(const FProperty* Property)
+		{
+			const std::type_info& Type = typeid(*Property);
+			return Type == typeid(FObjectProperty) || Type == typeid(FClassProperty);
+		}
 
-		static void AppendReferenceProperties(const UStruct* Struct, std::vector<FProperty*>& OutProperties)
+		static void AppendReferenceEntries(const UStruct* Struct, std::vector<FReferenceEntry>& OutEntries)
 		{
 			if (const UStruct* Super = Struct->GetSuperStruct())
 			{
-				AppendReferenceProperties(Super, OutProperties);
+				AppendReferenceEntries(Super, OutEntries);
 			}
 			for (FProperty* Property : Struct->GetOwnProperties())
 			{
-				if (Property->ContainsObjectReference())
+				if (!Property->ContainsObjectReference())
 				{
-					OutProperties.push_back(Property);
+					continue;
+				}
+				FReferenceEntry::EKind Kind = FReferenceEntry::EKind::Property;
+				if (IsPlainObjectPointer(Property))
+				{
+					Kind = FReferenceEntry::EKind::Pointer;
+				}
+				else if (const FArrayProperty* Array = CastField<FArrayProperty>(Property);
+					Array != nullptr && typeid(*Array) == typeid(FArrayProperty) && Array->Inner != nullptr
+					&& IsPlainObjectPointer(Array->Inner))
+				{
+					Kind = FReferenceEntry::EKind::PointerArray;
+				}
+				for (int32 ArrayIndex = 0; ArrayIndex < Property->ArrayDim; ++ArrayIndex)
+				{
+					const uint32 Offset = static_cast<uint32>(Property->GetOffset_ForInternal() + Property->ElementSize * ArrayIndex);
+					OutEntries.push_back(FReferenceEntry{ Property, Offset, Kind });
 				}
 			}
 		}
@@ -236,10 +282,11 @@ namespace
 		{
 			return;
 		}
-		const FReferencePropertyCache::FSpan Properties = Cache.Get(Object->GetClass());
-		for (FProperty* const* Property = Properties.Begin; Property != Properties.End; ++Property)
+		const FReferencePropertyCache::FSpan Entries = Cache.Get(Object->GetClass());
+		const char* Base = reinterpret_cast<const char*>(Object);
+		for (const FReferenceEntry* Entry = Entries.Begin; Entry != Entries.End; ++Entry)
 		{
-			__builtin_prefetch((*Property)->ContainerPtrToValuePtr<void>(Object));
+			__builtin_prefetch(Base + Entry->Offset);
 		}
 	}
 
@@ -390,13 +437,29 @@ void CollectGarbage()
 		}
 		UClass* Class = Object->GetClass();
 		// As Class->CollectStructReferences(Object, Collector) does, from the cached list.
-		const FReferencePropertyCache::FSpan Properties = ReferenceProperties.Get(Class);
-		for (FProperty* const* PropertyIt = Properties.Begin; PropertyIt != Properties.End; ++PropertyIt)
+		const FReferencePropertyCache::FSpan Entries = ReferenceProperties.Get(Class);
+		uint8* Base = reinterpret_cast<uint8*>(Object);
+		for (const FReferenceEntry* Entry = Entries.Begin; Entry != Entries.End; ++Entry)
 		{
-			FProperty* Property = *PropertyIt;
-			for (int32 ArrayIndex = 0; ArrayIndex < Property->ArrayDim; ++ArrayIndex)
+			void* Value = Base + Entry->Offset;
+			switch (Entry->Kind)
 			{
-				Property->CollectReferences(Property->ContainerPtrToValuePtr<void>(Object, ArrayIndex), Collector);
+			case FReferenceEntry::EKind::Pointer:
+				Collector.Clear(*static_cast<UObject**>(Value));
+				break;
+			case FReferenceEntry::EKind::PointerArray:
+			{
+				FScriptArrayHelper Helper(static_cast<const FArrayProperty*>(Entry->Property), Value);
+				for (int32 Element = 0; Element < Helper.Num(); ++Element)
+				{
+					Collector.Clear(*reinterpret_cast<UObject**>(Helper.GetRawPtr(Element)));
+				}
+				break;
+			}
+			case FReferenceEntry::EKind::Property:
+			default:
+				Entry->Property->CollectReferences(Value, Collector);
+				break;
 			}
 		}
 		if (Class->ClassAddReferencedObjects)
