@@ -311,3 +311,47 @@ TEST(GarbageCollectionDeathTest, CollectingWhileAnObjectIsBeingConstructedIsFata
 		},
 		"Garbage collection while an object is being constructed");
 }
+
+TEST_F(GarbageCollectionTest, TheCollectorSeesEveryWayAMarkIsSetOrTakenBack)
+{
+	// A slot freed with a marked object and taken again holds an unmarked object.
+	UTestBase* Old = Make<UTestBase>();
+	const int32 Slot = Old->GetUniqueID();
+	Old->MarkAsGarbage();
+	CollectGarbage();
+	UTestBase* Reuser = nullptr;
+	for (int32 Attempt = 0; Attempt < 8 && !Reuser; ++Attempt)
+	{
+		UTestBase* Candidate = Make<UTestBase>();
+		if (Candidate->GetUniqueID() == Slot)
+		{
+			Reuser = Candidate;
+		}
+	}
+	ASSERT_NE(Reuser, nullptr);
+	UTestBase* InsideReuser = Make<UTestBase>(Reuser);
+	TWeakObjectPtr<UTestBase> WeakReuser = Reuser;
+	TWeakObjectPtr<UTestBase> WeakInside = InsideReuser;
+	CollectGarbage();
+	EXPECT_EQ(GetNumObjectsCollectedLastTime(), 0);
+	EXPECT_TRUE(WeakReuser.IsValid());
+	EXPECT_TRUE(WeakInside.IsValid());
+
+	// The flag set and cleared directly counts as a mark and its undoing.
+	Reuser->SetFlags(RF_MirroredGarbage);
+	Reuser->ClearFlags(RF_MirroredGarbage);
+	CollectGarbage();
+	EXPECT_EQ(GetNumObjectsCollectedLastTime(), 0);
+	EXPECT_TRUE(WeakInside.IsValid());
+	Reuser->SetFlags(RF_Transient | RF_MirroredGarbage);
+	EXPECT_TRUE(Reuser->IsGarbage());
+
+	// What is made inside a marked object after the mark, three levels down, goes with it.
+	UTestBase* Deep = Make<UTestBase>(Make<UTestBase>(InsideReuser));
+	TWeakObjectPtr<UTestBase> WeakDeep = Deep;
+	CollectGarbage();
+	EXPECT_EQ(GetNumObjectsCollectedLastTime(), 4);
+	EXPECT_FALSE(WeakReuser.IsValid());
+	EXPECT_FALSE(WeakInside.IsValid());
+	EXPECT_FALSE(WeakDeep.IsValid());
+}

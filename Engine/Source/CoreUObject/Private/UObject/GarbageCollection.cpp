@@ -243,10 +243,10 @@ namespace
 		}
 	};
 
-	// Both passes over the object array read every object, and the objects lie all over the
-	// heap: asking for what a pass will read some places ahead keeps it from waiting on each
-	// object in turn. Each step reads only what the step before brought in. Prefetching changes
-	// nothing but when memory arrives.
+	// The clearing pass over the object array reads every surviving object, and the objects
+	// lie all over the heap: asking for what it will read some places ahead keeps it from
+	// waiting on each object in turn. Each step reads only what the step before brought in.
+	// Prefetching changes nothing but when memory arrives.
 	constexpr size_t HeaderDistance = 16;
 	constexpr size_t DependentDistance = 8;
 
@@ -255,18 +255,6 @@ namespace
 		if (Index + HeaderDistance < Slots.size())
 		{
 			__builtin_prefetch(Slots[Index + HeaderDistance].Object);
-		}
-	}
-
-	// The gathering pass walks each object's outers.
-	void PrefetchOuterAhead(const std::vector<FObjectSlot>& Slots, size_t Index)
-	{
-		if (Index + DependentDistance < Slots.size())
-		{
-			if (const UObjectBase* Object = Slots[Index + DependentDistance].Object)
-			{
-				__builtin_prefetch(Object->GetOuter());
-			}
 		}
 	}
 
@@ -353,6 +341,30 @@ namespace
 		return false;
 	}
 
+	// The same, read from the slots: each holds a copy of its object's garbage flag and the
+	// slot of its outer. Only an outer that had no slot when its inner was registered sends
+	// the walk back to the objects themselves.
+	bool IsSlotGarbageByOuter(const std::vector<FObjectSlot>& Slots, size_t Index)
+	{
+		for (;;)
+		{
+			const FObjectSlot& Slot = Slots[Index];
+			if (Slot.bGarbageFlag)
+			{
+				return true;
+			}
+			if (Slot.OuterIndex == INDEX_NONE)
+			{
+				return false;
+			}
+			if (Slot.OuterIndex == FObjectSlot::OuterUnknown)
+			{
+				return IsGarbageByOuter(static_cast<const UObject*>(Slot.Object)->GetOuter());
+			}
+			Index = static_cast<size_t>(Slot.OuterIndex);
+		}
+	}
+
 	void DestroyAndFree(UObject* Object)
 	{
 		FObjectSystem::Get().UnregisterObject(Object);
@@ -379,14 +391,12 @@ void CollectGarbage()
 		const uint64 MarksBefore = System.NumGarbageMarks;
 		const int32 SerialBefore = System.LastSerialNumber;
 		NewGarbage.clear();
-		// The slots are read in place: these tests create no object. The cheap test of the
-		// flags goes first, since nearly every object passes it.
+		// The slots are read in place: these tests create no object. The test of the flags
+		// goes first, since nearly every object passes it, and reads only the slots.
 		for (size_t Index = 0; Index < System.Slots.size(); ++Index)
 		{
-			PrefetchHeaderAhead(System.Slots, Index);
-			PrefetchOuterAhead(System.Slots, Index);
 			UObject* Object = static_cast<UObject*>(System.Slots[Index].Object);
-			if (Object && IsGarbageByOuter(Object) && !GarbageSet.Contains(Object) && !FObjectSystem::IsNeverCollected(Object))
+			if (Object && IsSlotGarbageByOuter(System.Slots, Index) && !GarbageSet.Contains(Object) && !FObjectSystem::IsNeverCollected(Object))
 			{
 				NewGarbage.push_back(Object);
 			}

@@ -20,6 +20,17 @@ UObjectBase::UObjectBase()
 	ClassPrivate = Initializer.Class;
 	NamePrivate = Initializer.Name;
 	OuterPrivate = Initializer.Outer;
+	MirrorGarbageFlag();
+}
+
+void UObjectBase::MirrorGarbageFlag()
+{
+	FObjectSystem& System = FObjectSystem::Get();
+	if (InternalIndex >= 0 && InternalIndex < static_cast<int32>(System.Slots.size())
+		&& System.Slots[static_cast<size_t>(InternalIndex)].Object == this)
+	{
+		System.Slots[static_cast<size_t>(InternalIndex)].bGarbageFlag = (ObjectFlagsPrivate & RF_MirroredGarbage) != 0;
+	}
 }
 
 UObjectBase::UObjectBase(EObjectFlags InFlags, FName InName)

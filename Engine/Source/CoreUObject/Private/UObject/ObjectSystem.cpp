@@ -17,6 +17,7 @@ int32 FObjectSystem::RegisterObject(UObjectBase* Memory, const UObjectBase* Oute
 {
 	checkf(!bExited, "The object system was used after shut-down");
 	const int32 Index = FUObjectArray::AllocateSlot(Memory);
+	SetSlotOuter(Index, Outer);
 	if (!Name.IsNone())
 	{
 		ByOuterAndName.emplace(FObjectKey{ Outer, Name }, Memory);
@@ -80,7 +81,24 @@ void FObjectSystem::InitializeStaticClassObject(UClass* Class, UClass* ClassOfCl
 	FObjectSystem& System = Get();
 	Class->ClassPrivate = ClassOfClass;
 	Class->InternalIndex = FUObjectArray::AllocateSlot(Class);
-	(void)System;
+	System.SetSlotOuter(Class->InternalIndex, Class->OuterPrivate);
+	Class->MirrorGarbageFlag();
+}
+
+void FObjectSystem::SetSlotOuter(int32 Index, const UObjectBase* Outer)
+{
+	FObjectSlot& Slot = Slots[static_cast<size_t>(Index)];
+	if (Outer == nullptr)
+	{
+		Slot.OuterIndex = INDEX_NONE;
+	}
+	else
+	{
+		const int32 OuterIndex = Outer->InternalIndex;
+		const bool bOuterInSlot = OuterIndex >= 0 && OuterIndex < static_cast<int32>(Slots.size())
+			&& Slots[static_cast<size_t>(OuterIndex)].Object == Outer;
+		Slot.OuterIndex = bOuterInSlot ? OuterIndex : FObjectSlot::OuterUnknown;
+	}
 }
 
 void FObjectSystem::SetOuterAndName(UObjectBase* Object, UObject* Outer, FName Name)
@@ -88,6 +106,11 @@ void FObjectSystem::SetOuterAndName(UObjectBase* Object, UObject* Outer, FName N
 	FObjectSystem& System = Get();
 	Object->OuterPrivate = Outer;
 	Object->NamePrivate = Name;
+	if (Object->InternalIndex >= 0 && Object->InternalIndex < static_cast<int32>(System.Slots.size())
+		&& System.Slots[static_cast<size_t>(Object->InternalIndex)].Object == Object)
+	{
+		System.SetSlotOuter(Object->InternalIndex, Outer);
+	}
 	System.ByOuterAndName.emplace(FObjectKey{ Outer, Name }, Object);
 	System.ByName.emplace(Name, Object);
 }
@@ -156,6 +179,8 @@ int32 FUObjectArray::AllocateSlot(UObjectBase* Object)
 	// Serial numbers are unique over the whole run, so a reused slot never matches an old pair.
 	Slot.SerialNumber = ++System.LastSerialNumber;
 	Slot.bMayBeInNameLookup = true;
+	Slot.OuterIndex = INDEX_NONE;
+	Slot.bGarbageFlag = false;
 	++System.NumLiveObjects;
 	return Index;
 }

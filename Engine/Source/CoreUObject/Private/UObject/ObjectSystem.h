@@ -16,11 +16,20 @@
 
 struct FObjectSlot
 {
+	// The slot of the object's outer, when the outer had one at registration.
+	static constexpr int32 OuterUnknown = -2;
+
 	UObjectBase* Object = nullptr;
 	int32 SerialNumber = 0;
+	// The slot of the object's outer (INDEX_NONE at the top, OuterUnknown when the outer had no
+	// slot of its own yet): the collector follows these instead of the objects' outers, so that
+	// telling what is garbage reads this array rather than every object.
+	int32 OuterIndex = INDEX_NONE;
 	// False once registration has left the object out of FObjectSystem::ByName, so that its
 	// removal need not look there.
 	bool bMayBeInNameLookup = true;
+	// A copy of the object's RF_MirroredGarbage.
+	bool bGarbageFlag = false;
 };
 
 struct FObjectKey
@@ -109,6 +118,8 @@ struct FObjectSystem
 	// For the hand-built class objects: fills in what NewObject would have.
 	static void InitializeStaticClassObject(UClass* Class, UClass* ClassOfClass);
 	static void SetOuterAndName(UObjectBase* Object, UObject* Outer, FName Name);
+	// Records Outer as the outer in the object's slot.
+	void SetSlotOuter(int32 Index, const UObjectBase* Outer);
 	static UObject*& ClassDefaultObjectOf(const UClass* Class) { return Class->ClassDefaultObject; }
 
 	// Objects that the garbage collector never frees.

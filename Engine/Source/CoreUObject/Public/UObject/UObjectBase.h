@@ -32,10 +32,27 @@ public:
 
 	bool HasAnyFlags(EObjectFlags Flags) const { return (ObjectFlagsPrivate & Flags) != 0; }
 	bool HasAllFlags(EObjectFlags Flags) const { return (ObjectFlagsPrivate & Flags) == Flags; }
-	void SetFlags(EObjectFlags Flags) { ObjectFlagsPrivate |= Flags; }
-	void ClearFlags(EObjectFlags Flags) { ObjectFlagsPrivate &= ~Flags; }
+	void SetFlags(EObjectFlags Flags)
+	{
+		ObjectFlagsPrivate |= Flags;
+		if (Flags & RF_MirroredGarbage)
+		{
+			MirrorGarbageFlag();
+		}
+	}
+	void ClearFlags(EObjectFlags Flags)
+	{
+		ObjectFlagsPrivate &= ~Flags;
+		if (Flags & RF_MirroredGarbage)
+		{
+			MirrorGarbageFlag();
+		}
+	}
 
 private:
+	// Copies the garbage flag into the object's slot, where the collector reads it.
+	void MirrorGarbageFlag();
+
 	EObjectFlags ObjectFlagsPrivate;
 	int32 InternalIndex;
 	UClass* ClassPrivate;
