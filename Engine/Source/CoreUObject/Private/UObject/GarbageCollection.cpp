@@ -250,31 +250,48 @@ namespace
 	constexpr size_t HeaderDistance = 16;
 	constexpr size_t DependentDistance = 8;
 
-	void PrefetchHeaderAhead(const std::vector<FObjectSlot>& Slots, size_t Index)
+	// The class of the object in a slot, read from the slot where it was recorded.
+	UClass* SlotClass(const FObjectSlot& Slot)
+	{
+		return Slot.Class != nullptr ? Slot.Class : Slot.Object->GetClass();
+	}
+
+	// Whether the clearing pass has anything to do in objects of the class. Most classes take
+	// UObject's AddReferencedObjects, which adds nothing.
+	bool MayHoldReferences(const FReferencePropertyCache::FSpan& Entries, const UClass* Class)
+	{
+		return Entries.Begin != Entries.End
+			|| (Class->ClassAddReferencedObjects != nullptr && Class->ClassAddReferencedObjects != &UObject::AddReferencedObjects);
+	}
+
+	// The clearing pass reads the header (for the flags) and the references of each object
+	// that can hold any; the others it passes over unread.
+	void PrefetchAhead(const std::vector<FObjectSlot>& Slots, size_t Index, FReferencePropertyCache& Cache)
 	{
 		if (Index + HeaderDistance < Slots.size())
 		{
-			__builtin_prefetch(Slots[Index + HeaderDistance].Object);
+			const FObjectSlot& Slot = Slots[Index + HeaderDistance];
+			if (Slot.Object != nullptr)
+			{
+				const UClass* Class = SlotClass(Slot);
+				if (MayHoldReferences(Cache.Get(Class), Class))
+				{
+					__builtin_prefetch(Slot.Object);
+				}
+			}
 		}
-	}
-
-	// The clearing pass reads the object's reference properties.
-	void PrefetchReferencesAhead(const std::vector<FObjectSlot>& Slots, size_t Index, FReferencePropertyCache& Cache)
-	{
-		if (Index + DependentDistance >= Slots.size())
+		if (Index + DependentDistance < Slots.size())
 		{
-			return;
-		}
-		const UObjectBase* Object = Slots[Index + DependentDistance].Object;
-		if (Object == nullptr || Object->GetClass() == nullptr)
-		{
-			return;
-		}
-		const FReferencePropertyCache::FSpan Entries = Cache.Get(Object->GetClass());
-		const char* Base = reinterpret_cast<const char*>(Object);
-		for (const FReferenceEntry* Entry = Entries.Begin; Entry != Entries.End; ++Entry)
-		{
-			__builtin_prefetch(Base + Entry->Offset);
+			const FObjectSlot& Slot = Slots[Index + DependentDistance];
+			if (Slot.Object != nullptr)
+			{
+				const FReferencePropertyCache::FSpan Entries = Cache.Get(SlotClass(Slot));
+				const char* Base = reinterpret_cast<const char*>(Slot.Object);
+				for (const FReferenceEntry* Entry = Entries.Begin; Entry != Entries.End; ++Entry)
+				{
+					__builtin_prefetch(Base + Entry->Offset);
+				}
+			}
 		}
 	}
 
@@ -437,17 +454,26 @@ void CollectGarbage()
 	FReferencePropertyCache ReferenceProperties(Scratch->ReferenceProperties);
 	for (size_t Index = 0; Index < System.Slots.size(); ++Index)
 	{
-		PrefetchHeaderAhead(System.Slots, Index);
-		PrefetchReferencesAhead(System.Slots, Index, ReferenceProperties);
-		UObject* Object = static_cast<UObject*>(System.Slots[Index].Object);
-		// Everything gathered has begun its destruction, so the flag spares the set most lookups.
-		if (!Object || (Object->HasAnyFlags(RF_BeginDestroyed) && GarbageSet.Contains(Object)))
+		PrefetchAhead(System.Slots, Index, ReferenceProperties);
+		const FObjectSlot& Slot = System.Slots[Index];
+		UObject* Object = static_cast<UObject*>(Slot.Object);
+		if (!Object)
 		{
 			continue;
 		}
-		UClass* Class = Object->GetClass();
-		// As Class->CollectStructReferences(Object, Collector) does, from the cached list.
+		// An object that holds no references has nothing to clear, garbage or not.
+		UClass* Class = SlotClass(Slot);
 		const FReferencePropertyCache::FSpan Entries = ReferenceProperties.Get(Class);
+		if (!MayHoldReferences(Entries, Class))
+		{
+			continue;
+		}
+		// Everything gathered has begun its destruction, so the flag spares the set most lookups.
+		if (Object->HasAnyFlags(RF_BeginDestroyed) && GarbageSet.Contains(Object))
+		{
+			continue;
+		}
+		// As Class->CollectStructReferences(Object, Collector) does, from the cached list.
 		uint8* Base = reinterpret_cast<uint8*>(Object);
 		for (const FReferenceEntry* Entry = Entries.Begin; Entry != Entries.End; ++Entry)
 		{

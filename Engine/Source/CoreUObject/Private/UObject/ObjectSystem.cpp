@@ -81,6 +81,7 @@ void FObjectSystem::InitializeStaticClassObject(UClass* Class, UClass* ClassOfCl
 	FObjectSystem& System = Get();
 	Class->ClassPrivate = ClassOfClass;
 	Class->InternalIndex = FUObjectArray::AllocateSlot(Class);
+	System.Slots[static_cast<size_t>(Class->InternalIndex)].Class = ClassOfClass;
 	System.SetSlotOuter(Class->InternalIndex, Class->OuterPrivate);
 	Class->MirrorGarbageFlag();
 }
@@ -179,6 +180,7 @@ int32 FUObjectArray::AllocateSlot(UObjectBase* Object)
 	// Serial numbers are unique over the whole run, so a reused slot never matches an old pair.
 	Slot.SerialNumber = ++System.LastSerialNumber;
 	Slot.bMayBeInNameLookup = true;
+	Slot.Class = nullptr;
 	Slot.OuterIndex = INDEX_NONE;
 	Slot.bGarbageFlag = false;
 	++System.NumLiveObjects;
@@ -192,6 +194,7 @@ void FUObjectArray::FreeSlot(int32 Index)
 		"Freed object slot %d is not in use", Index);
 	FObjectSlot& Slot = System.Slots[static_cast<size_t>(Index)];
 	Slot.Object = nullptr;
+	Slot.Class = nullptr;
 	Slot.SerialNumber = 0;
 	System.FreeSlots.push_back(Index);
 	--System.NumLiveObjects;

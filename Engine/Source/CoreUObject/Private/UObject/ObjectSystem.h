@@ -20,6 +20,9 @@ struct FObjectSlot
 	static constexpr int32 OuterUnknown = -2;
 
 	UObjectBase* Object = nullptr;
+	// The object's class, so that the collector can pass over objects that hold no references
+	// without reading them.
+	UClass* Class = nullptr;
 	int32 SerialNumber = 0;
 	// The slot of the object's outer (INDEX_NONE at the top, OuterUnknown when the outer had no
 	// slot of its own yet): the collector follows these instead of the objects' outers, so that

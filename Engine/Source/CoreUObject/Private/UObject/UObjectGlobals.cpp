@@ -73,6 +73,7 @@ UObject* FObjectSystem::ConstructObject(UClass* Class, UObject* Outer, FName Nam
 	// The memory is not an object yet; it is named by address until its constructor has run.
 	UObject* Object = static_cast<UObject*>(Memory);
 	const int32 Index = RegisterObject(static_cast<UObjectBase*>(Memory), Outer, Name);
+	Slots[static_cast<size_t>(Index)].Class = Class;
 	if (bIsClassDefaultObject)
 	{
 		ClassDefaultObjectOf(Class) = Object;
