@@ -26,9 +26,18 @@ namespace
 	class FObjectAddressSet
 	{
 	public:
+		// Sized for about what the last collection gathered: a table left as large as the one
+		// that once held a whole world's objects would have to be cleared each time and would
+		// spread every lookup over more memory than the caches keep. Its storage stays, so
+		// growing back allocates nothing.
 		void Reset()
 		{
-			Table.assign(Table.empty() ? 256 : Table.size(), nullptr);
+			size_t Size = 256;
+			while (Size < Num * 4)
+			{
+				Size *= 2;
+			}
+			Table.assign(Size, nullptr);
 			Num = 0;
 		}
 
@@ -63,10 +72,11 @@ namespace
 			return Index;
 		}
 
+		// Rehashes through a kept copy, so that growing within the sizes reached before
+		// allocates nothing.
 		void Grow()
 		{
-			std::vector<const UObject*> Old;
-			Old.swap(Table);
+			Old.assign(Table.begin(), Table.end());
 			Table.assign(Old.size() * 2, nullptr);
 			for (const UObject* Object : Old)
 			{
@@ -78,6 +88,7 @@ namespace
 		}
 
 		std::vector<const UObject*> Table;
+		std::vector<const UObject*> Old;
 		size_t Num = 0;
 	};
 
