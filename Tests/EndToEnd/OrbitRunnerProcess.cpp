@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,7 +56,8 @@ namespace OrbitEndToEnd
 				Char = '_';
 			}
 		}
-		return testing::TempDir() + "OrbitRunnerE2E." + Prefix + "." + Name;
+		// The process id keeps apart two builds' runs of the same test on one machine.
+		return testing::TempDir() + "OrbitRunnerE2E." + std::to_string(getpid()) + "." + Prefix + "." + Name;
 	}
 
 	std::string ReadFile(const std::string& Path)
