@@ -427,3 +427,29 @@ TEST(PlayEndToEnd, HelpListsTheOptions)
 		EXPECT_NE(Run.Out.find(Option), std::string::npos) << Option;
 	}
 }
+
+TEST(PlayEndToEnd, PlatformerMapReportsItsRunnerAsThePlayerAndItsGruntsAsEnemies)
+{
+	const FRunResult Run = RunOrbitRunner({ "--map", "Maps/Platformer", "--seconds", "2", "--no-input" });
+	ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+	const FAccount Account = ParseAccount(Run.Out);
+	EXPECT_TRUE(Account.UnknownLines.empty()) << Account.UnknownLines.front();
+
+	const FContentClasses Content = ReadContentClasses(ProjectDir() + "/Content");
+	const FShip* Player = Account.FindPlayer();
+	ASSERT_NE(Player, nullptr) << Run.Out;
+	EXPECT_TRUE(Content.DerivesFrom(Player->Class, "PlayerPlatformer")) << Player->Class;
+	EXPECT_EQ(Player->SpawnHealth, 100.0);
+
+	int Enemies = 0;
+	for (const auto& [Name, Ship] : Account.Ships)
+	{
+		if (!Ship.bPlayer)
+		{
+			++Enemies;
+			EXPECT_TRUE(Content.DerivesFrom(Ship.Class, "PlatformerEnemyTemplate")) << Name << " " << Ship.Class;
+		}
+	}
+	EXPECT_GT(Enemies, 0) << Run.Out;
+	EXPECT_EQ(Account.Summary.at("outcome"), "the player survived");
+}
