@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+// Reflected classes are not standard-layout, yet offsetof is what the generated records use for
+// their members (GCC and Clang support it there); the tests compare against the same.
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 namespace
 {
 	class PropertyTest : public ::testing::Test
