@@ -77,21 +77,6 @@ namespace
 	constexpr ECollisionChannel PlayerShipChannel = ECC_GameTraceChannel4;
 	constexpr ECollisionChannel HazardChannel = ECC_GameTraceChannel5;
 
-	FCollisionProfile MakeProfile(const TCHAR* Name, ECollisionChannel ObjectType,
-		std::initializer_list<std::pair<ECollisionChannel, ECollisionResponse>> Responses)
-	{
-		FCollisionProfile Profile;
-		Profile.Name = FName(Name);
-		Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
-		Profile.ObjectType = ObjectType;
-		Profile.Responses.SetAllChannels(ECR_Ignore);
-		for (const auto& [Channel, Response] : Responses)
-		{
-			Profile.Responses.SetResponse(Channel, Response);
-		}
-		return Profile;
-	}
-
 	// The shooter's profiles: a side's bullets stop at the other side's ships.
 	void AddCollisionSettings(FCollisionProfileRegistry& Profiles)
 	{
@@ -100,11 +85,11 @@ namespace
 		Profiles.AddChannel(FName(TEXT("EnemyShip")), EnemyShipChannel);
 		Profiles.AddChannel(FName(TEXT("PlayerShip")), PlayerShipChannel);
 		Profiles.AddChannel(FName(TEXT("HazardObject")), HazardChannel);
-		Profiles.AddProfile(MakeProfile(TEXT("Bullet:Player"), PlayerBulletChannel,
+		Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Bullet:Player"), PlayerBulletChannel,
 			{{EnemyShipChannel, ECR_Block}, {ECC_WorldStatic, ECR_Block}, {ECC_Pawn, ECR_Block}}));
-		Profiles.AddProfile(MakeProfile(TEXT("Bullet:Enemy"), EnemyBulletChannel,
+		Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Bullet:Enemy"), EnemyBulletChannel,
 			{{PlayerShipChannel, ECR_Block}, {ECC_WorldStatic, ECR_Block}, {ECC_Pawn, ECR_Block}}));
-		Profiles.AddProfile(MakeProfile(TEXT("Enemy:General"), EnemyShipChannel,
+		Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Enemy:General"), EnemyShipChannel,
 			{{PlayerBulletChannel, ECR_Block}, {PlayerShipChannel, ECR_Overlap}, {HazardChannel, ECR_Overlap}, {ECC_Pawn, ECR_Overlap}}));
 	}
 

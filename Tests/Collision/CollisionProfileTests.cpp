@@ -77,6 +77,21 @@ TEST(CollisionProfiles, AddingAProfileOfAnExistingNameReplacesIt)
 	EXPECT_NE(Registry.FindProfile(FName(TEXT("Hazard"))), nullptr);
 }
 
+TEST(CollisionProfiles, QueryOnlyProfileIgnoresAllButTheChannelsItNames)
+{
+	const FCollisionProfile Profile = FCollisionProfile::QueryOnly(TEXT("Bullet:Test"), ECC_GameTraceChannel1,
+		{{ECC_GameTraceChannel2, ECR_Block}, {ECC_Pawn, ECR_Overlap}});
+	EXPECT_EQ(Profile.Name, FName(TEXT("Bullet:Test")));
+	EXPECT_EQ(Profile.CollisionEnabled, ECollisionEnabled::QueryOnly);
+	EXPECT_EQ(Profile.ObjectType, ECC_GameTraceChannel1);
+	EXPECT_EQ(Profile.Responses.GetResponse(ECC_GameTraceChannel2), ECR_Block);
+	EXPECT_EQ(Profile.Responses.GetResponse(ECC_Pawn), ECR_Overlap);
+	for (ECollisionChannel Other : {ECC_WorldStatic, ECC_WorldDynamic, ECC_GameTraceChannel1, ECC_GameTraceChannel3})
+	{
+		EXPECT_EQ(Profile.Responses.GetResponse(Other), ECR_Ignore) << static_cast<int>(Other);
+	}
+}
+
 TEST(CollisionProfiles, UnknownOrUnnamedProfilesAreNotFound)
 {
 	FCollisionProfileRegistry Registry;

@@ -23,21 +23,6 @@ namespace
 	constexpr ECollisionChannel ShipChannel = ECC_GameTraceChannel1;
 	constexpr ECollisionChannel BulletChannel = ECC_GameTraceChannel2;
 
-	FCollisionProfile MakeProfile(const TCHAR* Name, ECollisionChannel ObjectType,
-		std::initializer_list<std::pair<ECollisionChannel, ECollisionResponse>> Responses)
-	{
-		FCollisionProfile Profile;
-		Profile.Name = FName(Name);
-		Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
-		Profile.ObjectType = ObjectType;
-		Profile.Responses.SetAllChannels(ECR_Ignore);
-		for (const auto& [Channel, Response] : Responses)
-		{
-			Profile.Responses.SetResponse(Channel, Response);
-		}
-		return Profile;
-	}
-
 	const char* const Report = R"({
 		"ships":   [ { "class": "LaunchTestShip", "health": "Hull" } ],
 		"bullets": [ { "class": "LaunchTestBullet", "profile": "SweepProfile" } ]
@@ -57,9 +42,9 @@ protected:
 		Profiles.AddChannel(FName(TEXT("TestShip")), ShipChannel);
 		Profiles.AddChannel(FName(TEXT("TestBullet")), BulletChannel);
 		// Ships stop bullets and touch each other; bullets stop at ships and at the scenery.
-		Profiles.AddProfile(MakeProfile(TEXT("Test:Ship"), ShipChannel, { { BulletChannel, ECR_Block }, { ShipChannel, ECR_Overlap } }));
-		Profiles.AddProfile(MakeProfile(TEXT("Test:Bullet"), BulletChannel, { { ShipChannel, ECR_Block }, { ECC_WorldStatic, ECR_Block } }));
-		Profiles.AddProfile(MakeProfile(TEXT("Test:Rock"), ECC_WorldStatic, { { BulletChannel, ECR_Block } }));
+		Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Test:Ship"), ShipChannel, { { BulletChannel, ECR_Block }, { ShipChannel, ECR_Overlap } }));
+		Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Test:Bullet"), BulletChannel, { { ShipChannel, ECR_Block }, { ECC_WorldStatic, ECR_Block } }));
+		Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Test:Rock"), ECC_WorldStatic, { { BulletChannel, ECR_Block } }));
 		World->SetInputSource(&Input);
 
 		FString Error;

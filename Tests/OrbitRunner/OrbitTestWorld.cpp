@@ -15,21 +15,6 @@ namespace
 	constexpr ECollisionChannel PlayerShipChannel = ECC_GameTraceChannel4;
 	constexpr ECollisionChannel HazardChannel = ECC_GameTraceChannel5;
 
-	FCollisionProfile MakeProfile(const TCHAR* Name, ECollisionChannel ObjectType,
-		std::initializer_list<std::pair<ECollisionChannel, ECollisionResponse>> Responses)
-	{
-		FCollisionProfile Profile;
-		Profile.Name = FName(Name);
-		Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
-		Profile.ObjectType = ObjectType;
-		Profile.Responses.SetAllChannels(ECR_Ignore);
-		for (const auto& [Channel, Response] : Responses)
-		{
-			Profile.Responses.SetResponse(Channel, Response);
-		}
-		return Profile;
-	}
-
 	int32 GContentClassCounter = 0;
 }
 
@@ -42,22 +27,22 @@ void FOrbitTestWorld::AddTestCollisionSettings(FCollisionProfileRegistry& Profil
 	Profiles.AddChannel(FName(TEXT("HazardObject")), HazardChannel);
 
 	// A side's bullets stop at the other side's ships and at the scenery, and pass their own.
-	Profiles.AddProfile(MakeProfile(TEXT("Bullet:Player"), PlayerBulletChannel,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Bullet:Player"), PlayerBulletChannel,
 		{{EnemyShipChannel, ECR_Block}, {ECC_WorldStatic, ECR_Block}, {ECC_Pawn, ECR_Block}}));
-	Profiles.AddProfile(MakeProfile(TEXT("Bullet:Enemy"), EnemyBulletChannel,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Bullet:Enemy"), EnemyBulletChannel,
 		{{PlayerShipChannel, ECR_Block}, {ECC_WorldStatic, ECR_Block}, {ECC_Pawn, ECR_Block}}));
-	Profiles.AddProfile(MakeProfile(TEXT("Enemy:General"), EnemyShipChannel,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Enemy:General"), EnemyShipChannel,
 		{{PlayerBulletChannel, ECR_Block}, {PlayerShipChannel, ECR_Overlap}, {HazardChannel, ECR_Overlap}, {ECC_Pawn, ECR_Overlap}}));
-	Profiles.AddProfile(MakeProfile(TEXT("Hazard"), HazardChannel,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Hazard"), HazardChannel,
 		{{PlayerShipChannel, ECR_Overlap}, {EnemyShipChannel, ECR_Overlap}, {ECC_Pawn, ECR_Overlap}}));
 
-	Profiles.AddProfile(MakeProfile(TEXT("Ship:Player"), PlayerShipChannel,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Ship:Player"), PlayerShipChannel,
 		{{EnemyBulletChannel, ECR_Block}, {EnemyShipChannel, ECR_Overlap}, {HazardChannel, ECR_Overlap}}));
-	Profiles.AddProfile(MakeProfile(TEXT("Enemy:Rammer"), EnemyShipChannel,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Enemy:Rammer"), EnemyShipChannel,
 		{{PlayerBulletChannel, ECR_Block}, {EnemyShipChannel, ECR_Overlap}, {PlayerShipChannel, ECR_Overlap}}));
 	// Test targets are pawns to the game's profiles: bullets of either side stop at them, and
 	// enemies and hazards overlap them.
-	Profiles.AddProfile(MakeProfile(TEXT("Test:Target"), ECC_Pawn,
+	Profiles.AddProfile(FCollisionProfile::QueryOnly(TEXT("Test:Target"), ECC_Pawn,
 		{{PlayerBulletChannel, ECR_Block}, {EnemyBulletChannel, ECR_Block}, {EnemyShipChannel, ECR_Overlap}, {HazardChannel, ECR_Overlap}}));
 }
 

@@ -32,6 +32,21 @@ namespace
 	}
 }
 
+FCollisionProfile FCollisionProfile::QueryOnly(FName Name, ECollisionChannel ObjectType,
+	std::initializer_list<std::pair<ECollisionChannel, ECollisionResponse>> Responses)
+{
+	FCollisionProfile Profile;
+	Profile.Name = Name;
+	Profile.CollisionEnabled = ECollisionEnabled::QueryOnly;
+	Profile.ObjectType = ObjectType;
+	Profile.Responses.SetAllChannels(ECR_Ignore);
+	for (const auto& [Channel, Response] : Responses)
+	{
+		Profile.Responses.SetResponse(Channel, Response);
+	}
+	return Profile;
+}
+
 FCollisionProfileRegistry::FCollisionProfileRegistry()
 {
 	AddProfile(MakeProfile(TEXT("NoCollision"), ECollisionEnabled::NoCollision, ECC_WorldStatic, ECR_Ignore));

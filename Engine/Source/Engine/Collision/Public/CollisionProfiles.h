@@ -6,12 +6,20 @@
 #include "CoreMinimal.h"
 #include "CollisionTypes.h"
 
+#include <initializer_list>
+#include <utility>
+
 struct FCollisionProfile
 {
 	FName Name;
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
 	ECollisionChannel ObjectType = ECC_WorldStatic;
 	FCollisionResponseContainer Responses;
+
+	// A query-only profile that ignores every channel but the ones it names, the shape of the
+	// gameplay profiles that tests and benchmarks build in code.
+	static FCollisionProfile QueryOnly(FName Name, ECollisionChannel ObjectType,
+		std::initializer_list<std::pair<ECollisionChannel, ECollisionResponse>> Responses);
 };
 
 class FCollisionProfileRegistry
